@@ -1,6 +1,8 @@
 #!/bin/sh
 # Runs a command with DISPLAY set to an X server of its own: a fresh Xvfb
-# (Mesa's software renderer) that is stopped when the command ends.
+# (Mesa's software renderer) that is stopped when the command ends. The server
+# does not reset when its last client leaves, which would refuse a client
+# that connects meanwhile.
 # Usage: with-xvfb.sh COMMAND [ARGS...]
 set -u
 if ! command -v Xvfb >/dev/null 2>&1; then
@@ -9,7 +11,7 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 fifo_dir=$(mktemp -d) || exit 1
 mkfifo "$fifo_dir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/display" 2>"$fifo_dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo_dir/display" 2>"$fifo_dir/xvfb.log" &
 xvfb_pid=$!
 read -r display_number <"$fifo_dir/display"
 if [ -z "$display_number" ]; then
