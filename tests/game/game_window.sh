@@ -25,6 +25,10 @@ LEVEL_BOX='20 455 240 25'
 POTS_BOX='20 481 240 29'
 BOOSTERS_BOX='330 455 175 25'
 FPS_BOX='380 481 132 29'
+# The ship faces down after 'k', so its boost flame burns just above the
+# centre of the window, where the camera keeps the ship: in a box clear of the
+# ship's orange wing tips.
+FLAME_BOX='242 172 28 56'
 
 WORK=$(mktemp -d)
 GAME_PID=

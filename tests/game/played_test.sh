@@ -40,12 +40,8 @@ play_shows() {
     shoot play && in_play play && status_lines_show play
 }
 
-# The ship faces down after 'k', so its boost flame burns just above the
-# centre of the window, where the camera keeps the ship: in a box clear of the
-# ship's orange wing tips. Boosted off the board the ship is soon lost and
-# spins the flame away, so a few screenshots are taken in quick succession
-# and looked at afterwards.
-FLAME_BOX='242 172 28 56'
+# Boosted off the board the ship is soon lost and spins the flame away, so a
+# few screenshots are taken in quick succession and looked at afterwards.
 flame_shows() {
     local shot
     for shot in boost1 boost2 boost3 boost4; do

@@ -1,0 +1,49 @@
+// One game played in the page with real key events, as the desktop game is
+// played in its window test: space starts play and the four status lines
+// show, the boost flame burns behind the ship while 'o' is held, the ship
+// boosted off the board is lost, the lost texts show, and after the
+// countdown the title returns.
+'use strict';
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+const { openGame, canvasImage, waitFor, waitForPicture } = require('./support/game_page');
+const { boxes, colours, countPixels, statusLinesShow, promptShows, lostTextsShow } = require('./support/screen');
+const { differences } = require('./support/compare');
+
+// The title picture fills the canvas; the prompt covers a little of it, and
+// play looks nothing like it.
+function looksLikeTitle(image, title) {
+    return differences(image, title).length < 5000;
+}
+
+test('a game played with real keys: play, status lines, boost flame, loss, title', async () => {
+    const game = await openGame();
+    const { page } = game;
+    try {
+        const title = await waitForPicture(page, 'the title with its prompt lit', 60, promptShows);
+
+        await page.keyboard.down(' ');
+        await waitForPicture(page, 'the scene with its four status lines after space', 30,
+            (image) => !looksLikeTitle(image, title) && statusLinesShow(image));
+        await page.keyboard.up(' ');
+
+        // Turned about, the ship boosts away from the disc and the enemy,
+        // off the board, where it is soon lost.
+        await page.keyboard.down('k');
+        const flameBefore = countPixels(await canvasImage(page), boxes.flame, colours.flame);
+        await page.keyboard.down('o');
+        await waitForPicture(page, 'the boost flame behind the ship', 30,
+            (image) => countPixels(image, boxes.flame, colours.flame) >= flameBefore + 300);
+        await page.keyboard.up('o');
+        await page.keyboard.up('k');
+
+        await waitForPicture(page, 'the lost texts', 60,
+            (image) => !looksLikeTitle(image, title) && lostTextsShow(image));
+        await waitFor('the title\'s return after the loss', 60,
+            async () => looksLikeTitle(await canvasImage(page), title));
+
+        assert.deepEqual(game.complaints, []);
+    } finally {
+        await game.close();
+    }
+});

@@ -1,0 +1,53 @@
+// Debian's headless Chromium, started for one test with a profile of its own
+// that is thrown away afterwards: a cold cache every time, and nothing
+// fetched from the network behind the test's back.
+'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const chromiumPath = '/usr/bin/chromium';
+
+// WebGL through SwiftShader, the software renderer Chromium ships; without a
+// GPU process, which here only adds a second to every context created.
+const chromiumArgs = [
+    '--no-sandbox',
+    '--use-angle=swiftshader',
+    '--enable-unsafe-swiftshader',
+    '--disable-gpu',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    '--disable-quic',
+];
+
+// launchBrowser(): resolves to { context, page, close() }.
+async function launchBrowser() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mollibek-chromium-'));
+    let context;
+    try {
+        context = await chromium.launchPersistentContext(profile, {
+            executablePath: chromiumPath,
+            headless: true,
+            args: chromiumArgs,
+            viewport: { width: 800, height: 700 },
+            deviceScaleFactor: 1,
+        });
+    } catch (error) {
+        fs.rmSync(profile, { recursive: true, force: true });
+        throw error;
+    }
+    const page = context.pages()[0] || (await context.newPage());
+    return {
+        context,
+        page,
+        close: async () => {
+            await context.close();
+            fs.rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+module.exports = { launchBrowser, chromiumPath };

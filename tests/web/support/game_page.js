@@ -1,0 +1,111 @@
+// The built page opened in headless Chromium from a server of its own, and
+// what the tests read from it: the canvas as pixels, the console, and the
+// game's own state through the page's inspection exports.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const { PNG } = require('pngjs');
+const { launchBrowser } = require('./browser');
+const { serveFolder } = require('./static_server');
+
+// The folder the web build put the page in; CTest passes it on.
+function pageFolder() {
+    const folder = process.env.MOLLIBEK_WEB_PAGE_DIR;
+    if (!folder)
+        throw new Error('MOLLIBEK_WEB_PAGE_DIR should name the folder of the built page');
+    if (!fs.existsSync(path.join(folder, pageFile)))
+        throw new Error(`no ${pageFile} in ${folder}: build the page first (see the README)`);
+    return folder;
+}
+
+const pageFile = 'index.html';
+
+// The GL emulation announces itself once as it starts; anything else the
+// page writes as an error or a warning is a fault.
+const glEmulationNotice = /^WARNING: using emscripten GL emulation\. /;
+
+// watchConsole(page): the page's errors and warnings, uncaught exceptions
+// among them, gathered as they come.
+function watchConsole(page) {
+    const complaints = [];
+    page.on('console', (message) => {
+        const type = message.type();
+        if ((type === 'error' || type === 'warning') && !glEmulationNotice.test(message.text()))
+            complaints.push(`${type}: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => complaints.push(`uncaught: ${error.message}`));
+    return complaints;
+}
+
+// openGame(options): serves the page's folder, opens it in a fresh Chromium
+// (running options.initScript first in the page, when given) and resolves to
+// { page, complaints, server, close() } once the canvas is there.
+async function openGame({ initScript, folder = pageFolder(), file = pageFile } = {}) {
+    const server = await serveFolder(folder);
+    let browser;
+    try {
+        browser = await launchBrowser();
+        const { page } = browser;
+        const complaints = watchConsole(page);
+        if (initScript)
+            await page.addInitScript(initScript);
+        await page.goto(server.url + file);
+        await page.waitForSelector('#canvas');
+        return {
+            page,
+            complaints,
+            server,
+            browser,
+            close: async () => {
+                await browser.close();
+                await server.close();
+            },
+        };
+    } catch (error) {
+        if (browser)
+            await browser.close();
+        await server.close();
+        throw error;
+    }
+}
+
+// The canvas as the compositor shows it, decoded: { width, height, data }
+// with four bytes a pixel.
+async function canvasImage(page) {
+    return PNG.sync.read(await page.locator('#canvas').screenshot());
+}
+
+// waitFor(what, seconds, check): runs the async check until it yields a
+// truthy value, which it resolves to; fails naming what did not happen when
+// the seconds pass first.
+async function waitFor(what, seconds, check) {
+    const deadline = Date.now() + seconds * 1000;
+    for (;;) {
+        const value = await check();
+        if (value)
+            return value;
+        if (Date.now() > deadline)
+            throw new Error(`${what} did not happen within ${seconds} s`);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
+
+async function waitForPicture(page, what, seconds, shows) {
+    return waitFor(what, seconds, async () => {
+        const image = await canvasImage(page);
+        return shows(image) && image;
+    });
+}
+
+function savePicture(image, file) {
+    fs.writeFileSync(file, PNG.sync.write(image));
+}
+
+function readPicture(file) {
+    return PNG.sync.read(fs.readFileSync(file));
+}
+
+module.exports = {
+    openGame, canvasImage, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile,
+    glEmulationNotice,
+};

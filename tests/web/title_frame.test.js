@@ -1,0 +1,40 @@
+// The page's title frame against the desktop game's, pixel by pixel: the
+// desktop game runs in its window under the X server this test is started
+// with (tools/with-xvfb.sh), the page in headless Chromium. Both pictures
+// are taken with the blinking prompt lit, so the whole frame is compared.
+'use strict';
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { test } = require('node:test');
+const { openGame, waitForPicture, savePicture, readPicture } = require('./support/game_page');
+const { promptShows } = require('./support/screen');
+const { differences, describe } = require('./support/compare');
+
+function desktopTitleFrame(work) {
+    const file = path.join(work, 'desktop.png');
+    execFileSync('bash', [path.join(__dirname, 'support', 'desktop_title.sh'),
+        process.env.MOLLIBEK_GAME, process.env.MOLLIBEK_ASSETS, file], { stdio: 'inherit' });
+    return readPicture(file);
+}
+
+test('the title frame is the desktop game\'s, pixel for pixel', async () => {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mollibek-title-'));
+    const game = await openGame();
+    try {
+        const desktop = desktopTitleFrame(work);
+        const page = await waitForPicture(game.page, 'the title with its prompt lit', 60, promptShows);
+        const differing = differences(page, desktop);
+        if (differing.length > 0) {
+            savePicture(page, path.join(work, 'page.png'));
+            console.log(`pictures kept in ${work}`);
+        }
+        assert.equal(differing.length, 0, `pixels of the page (first) that differ from the desktop's:\n${describe(differing)}`);
+        assert.deepEqual(game.complaints, []);
+        fs.rmSync(work, { recursive: true });
+    } finally {
+        await game.close();
+    }
+});
