@@ -1,0 +1,122 @@
+// The page's costs against bare pages measured in the same run, in headless
+// Chromium, each page from a fresh profile (a cold cache):
+//
+//   download    the bytes a player downloads until the first frame, each
+//               file raw and as gzip -9 would send it (aim: under 1.5 MB)
+//   first frame from navigation to the first title frame, against the bare
+//               page that only creates a WebGL context on the same shell page
+//               and shows one cleared frame (aim: under 1.3 times)
+//   frame       the main thread's time in an animation frame of play (tick,
+//               frame, the GL emulation's WebGL calls), against the bare page
+//               that draws the same textured layers through the same GL
+//               emulation
+//
+// Usage: node page_bench.js [--quick]   (MOLLIBEK_WEB_PAGE_DIR names the
+// folder of the built pages)
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { openGame, pageFolder, pageFile, waitForPicture } = require('../support/game_page');
+const { installFrameTimer } = require('../support/frame_timer');
+const { statusLinesShow } = require('../support/screen');
+
+const quick = process.argv.includes('--quick');
+const navigationRounds = quick ? 1 : 7;
+const frameSeconds = quick ? 1 : 8;
+const downloadAim = 1.5e6;
+
+const barePage = 'bare_webgl.html';
+const bareLayersPage = 'bare_layers.html';
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// The page's first frame, in milliseconds from the start of the navigation
+// (the page's time origin), as the shell page notes it.
+async function firstFrameMs(page) {
+    await page.waitForFunction(() => typeof window.mollibekFirstFrameMs === 'number', null, { timeout: 60000 });
+    return page.evaluate(() => window.mollibekFirstFrameMs);
+}
+
+async function downloads() {
+    const game = await openGame();
+    try {
+        await firstFrameMs(game.page);
+        const files = [...new Set(game.server.requests)].map((request) => {
+            const bytes = fs.readFileSync(path.join(pageFolder(), request === '/' ? pageFile : request));
+            return { file: request.slice(1), raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+        });
+        console.log('download until the first frame (bytes):');
+        for (const { file, raw, gzip } of files)
+            console.log(`  ${file.padEnd(16)} ${String(raw).padStart(9)} raw ${String(gzip).padStart(9)} gzip -9`);
+        const raw = files.reduce((sum, file) => sum + file.raw, 0);
+        const gzip = files.reduce((sum, file) => sum + file.gzip, 0);
+        console.log(`  ${'all'.padEnd(16)} ${String(raw).padStart(9)} raw ${String(gzip).padStart(9)} gzip -9` +
+            ` = ${(gzip / downloadAim).toFixed(2)} x the aim of 1.5 MB`);
+    } finally {
+        await game.close();
+    }
+}
+
+async function navigation(file) {
+    const game = await openGame({ file });
+    try {
+        return await firstFrameMs(game.page);
+    } finally {
+        await game.close();
+    }
+}
+
+async function firstFrames() {
+    const gameMs = [];
+    const bareMs = [];
+    for (let round = 0; round < navigationRounds; round++) {
+        gameMs.push(await navigation(pageFile));
+        bareMs.push(await navigation(barePage));
+    }
+    const game = median(gameMs);
+    const bare = median(bareMs);
+    console.log(`first frame after navigation, cold cache, median of ${navigationRounds}: ` +
+        `${game.toFixed(0)} ms, bare WebGL page ${bare.toFixed(0)} ms = ${(game / bare).toFixed(2)} x`);
+}
+
+// The main thread's time per animation frame over frameSeconds, once the
+// page has drawn for a second.
+async function frameCost(file, startPlay) {
+    const game = await openGame({ file, initScript: installFrameTimer });
+    try {
+        await firstFrameMs(game.page);
+        await startPlay(game.page);
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        await game.page.evaluate(() => mollibekFrameTimes.reset());
+        await new Promise((resolve) => setTimeout(resolve, frameSeconds * 1000));
+        const { frames, busyMs } = await game.page.evaluate(() => mollibekFrameTimes.read());
+        return { frames, perFrameMs: busyMs / frames };
+    } finally {
+        await game.close();
+    }
+}
+
+async function frames() {
+    const play = await frameCost(pageFile, async (page) => {
+        await page.keyboard.down(' ');
+        await waitForPicture(page, 'play with its status lines', 30, statusLinesShow);
+        await page.keyboard.up(' ');
+    });
+    const bare = await frameCost(bareLayersPage, async () => {});
+    console.log(`main thread per animation frame of play: ${play.perFrameMs.toFixed(3)} ms over ${play.frames} frames, ` +
+        `bare layers ${bare.perFrameMs.toFixed(3)} ms over ${bare.frames} = ${(play.perFrameMs / bare.perFrameMs).toFixed(2)} x`);
+}
+
+(async () => {
+    await downloads();
+    await firstFrames();
+    await frames();
+})().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});
