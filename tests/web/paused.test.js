@@ -10,18 +10,25 @@ const { openGame, waitFor, waitForPicture } = require('./support/game_page');
 const { installFrameHolder } = require('./support/frame_holder');
 const { statusLinesShow, promptShows } = require('./support/screen');
 
-// The game as the page's inspection exports show it.
+// The game as the page's inspection exports show it, and the page's time.
 function readGame() {
-    return { elapsedMs: Module._webElapsedMs(), x: Module._webShipX(), y: Module._webShipY() };
+    return {
+        wallMs: performance.now(), elapsedMs: Module._webElapsedMs(), x: Module._webShipX(), y: Module._webShipY(),
+    };
 }
 
 // The game read once per animation frame, count frames in a row.
 function sampleFrames(page, count) {
-    return page.evaluate(({ count, read }) => new Promise((resolve) => {
+    return page.evaluate(({ count, read }) => new Promise((resolve, reject) => {
         const readGame = new Function(`return (${read})()`);
         const samples = [];
         const sample = () => {
-            samples.push(readGame());
+            try {
+                samples.push(readGame());
+            } catch (error) {
+                reject(error);
+                return;
+            }
             if (samples.length < count)
                 requestAnimationFrame(sample);
             else
@@ -31,11 +38,16 @@ function sampleFrames(page, count) {
     }), { count, read: readGame.toString() });
 }
 
+function step(from, to) {
+    return {
+        wallMs: to.wallMs - from.wallMs,
+        clockMs: to.elapsedMs - from.elapsedMs,
+        distance: Math.hypot(to.x - from.x, to.y - from.y),
+    };
+}
+
 function steps(samples) {
-    return samples.slice(1).map((sample, i) => ({
-        clockMs: sample.elapsedMs - samples[i].elapsedMs,
-        distance: Math.hypot(sample.x - samples[i].x, sample.y - samples[i].y),
-    }));
+    return samples.slice(1).map((sample, i) => step(samples[i], sample));
 }
 
 async function startPlay(page) {
@@ -45,43 +57,65 @@ async function startPlay(page) {
     await page.keyboard.up(' ');
 }
 
-// checkResumed(before, across, limitMs, what): the clock's steps across the
-// time away stay below the limit, and the ship's steps across it are no
-// longer than a few of its steps before.
-function checkResumed(before, across, limitMs, what) {
-    const longestFrameMs = Math.max(...steps(before).map((step) => step.clockMs));
-    const longestStep = Math.max(...steps(before).map((step) => step.distance));
-    const clockAcross = Math.max(...steps(across).map((step) => step.clockMs));
-    const stepAcross = Math.max(...steps(across).map((step) => step.distance));
-    console.log(`${what}: clock steps up to ${longestFrameMs} ms before, ${clockAcross} ms across; ` +
-        `ship steps up to ${longestStep.toFixed(5)} before, ${stepAcross.toFixed(5)} across`);
-    assert.ok(longestStep > 0, 'the ship should be moving before the time away');
-    assert.ok(clockAcross < limitMs, `the game's clock counted ${clockAcross} ms of the time away`);
-    assert.ok(stepAcross <= 3 * longestStep,
-        `the ship jumped ${stepAcross} after the time away; its steps were up to ${longestStep} before`);
+// checkResumed(before, last, after, awayMs, what): from the last reading
+// before the time away to the first after it, the game's clock went on by the
+// page's time less the time away (the frames' own rendering may move it a few
+// milliseconds), and the ship by no more than a few of its ordinary steps,
+// those before and after.
+function checkResumed(before, last, after, awayMs, what) {
+    const across = step(last, after[0]);
+    const ordinary = [...steps(before), ...steps(after)];
+    const longestStep = Math.max(...ordinary.map(({ distance }) => distance));
+    console.log(`${what} (${awayMs.toFixed(0)} ms): ${across.wallMs.toFixed(0)} ms of the page's time across, ` +
+        `${across.clockMs} ms of the game's; the ship's step across ${across.distance.toFixed(5)}, ` +
+        `its other steps up to ${longestStep.toFixed(5)}`);
+    assert.ok(longestStep > 0, 'the ship should be moving');
+    assert.ok(across.clockMs <= across.wallMs - awayMs + 50,
+        `the game's clock went on by ${across.clockMs} ms over ${across.wallMs} ms, ${awayMs} ms of them away`);
+    assert.ok(across.distance <= 3 * longestStep,
+        `the ship jumped ${across.distance} across the time away; its other steps were up to ${longestStep}`);
 }
 
-test('the game skips ten seconds without animation frames and the page hidden for a moment', async () => {
+// playAndLeave(leave, what): a fresh game put into play and read over 30
+// frames, then left by leave(page, before), which resolves to the last
+// reading before the time away and how long it was; then read over 10 frames
+// more.
+async function playAndLeave(leave, what) {
     const game = await openGame({ initScript: installFrameHolder });
     const { page } = game;
     try {
         await startPlay(page);
+        const before = await sampleFrames(page, 30);
+        const { last, awayMs } = await leave(page, before);
+        checkResumed(before, last, await sampleFrames(page, 10), awayMs, what);
+        assert.deepEqual(game.complaints, []);
+    } finally {
+        await game.close();
+    }
+}
 
-        const beforeGap = await sampleFrames(page, 30);
+test('ten seconds without animation frames: the game stands still and skips them', { timeout: 120000 }, () =>
+    playAndLeave(async (page) => {
         await page.evaluate(() => mollibekFrames.hold());
         await waitFor('the game asking for its next animation frame', 5,
             () => page.evaluate(() => mollibekFrames.waiting() > 0));
         const held = await page.evaluate(readGame);
         await new Promise((resolve) => setTimeout(resolve, 10000));
-        assert.deepEqual(await page.evaluate(readGame), held, 'the game moved without animation frames');
-        await page.evaluate(() => mollibekFrames.release());
-        checkResumed(beforeGap, [held, ...await sampleFrames(page, 10)], 1000,
-            'ten seconds without frames');
+        const { elapsedMs, x, y } = await page.evaluate(readGame);
+        assert.deepEqual({ elapsedMs, x, y }, { elapsedMs: held.elapsedMs, x: held.x, y: held.y },
+            'the game moved without animation frames');
+        const awayMs = await page.evaluate(() => {
+            mollibekFrames.release();
+            return performance.now();
+        }) - held.wallMs;
+        return { last: held, awayMs };
+    }, 'ten seconds without frames'));
 
-        // Hidden for less than the second that counts as a gap on its own,
-        // so only the visibilitychange can tell the game to skip it.
-        const beforeHiding = await sampleFrames(page, 30);
-        const hidden = await page.evaluate(() => new Promise((resolve) => {
+// Hidden for less than the second that counts as a gap on its own, so only
+// the visibilitychange can tell the game to skip it.
+test('the page hidden for a moment: the game skips the time hidden', { timeout: 120000 }, () =>
+    playAndLeave(async (page, before) => {
+        const awayMs = await page.evaluate(() => new Promise((resolve) => {
             mollibekFrames.setHidden(true);
             mollibekFrames.hold();
             const hiddenAt = performance.now();
@@ -91,12 +125,5 @@ test('the game skips ten seconds without animation frames and the page hidden fo
                 resolve(performance.now() - hiddenAt);
             }, 700);
         }));
-        console.log(`hidden for ${hidden.toFixed(0)} ms`);
-        checkResumed(beforeHiding, [beforeHiding.at(-1), ...await sampleFrames(page, 10)], hidden / 2,
-            'hidden');
-
-        assert.deepEqual(game.complaints, []);
-    } finally {
-        await game.close();
-    }
-});
+        return { last: before.at(-1), awayMs };
+    }, 'hidden'));

@@ -16,7 +16,7 @@ function looksLikeTitle(image, title) {
     return differences(image, title).length < 5000;
 }
 
-test('a game played with real keys: play, status lines, boost flame, loss, title', async () => {
+test('a game played with real keys: play, status lines, boost flame, loss, title', { timeout: 270000 }, async () => {
     const game = await openGame();
     const { page } = game;
     try {

@@ -20,7 +20,7 @@ function desktopTitleFrame(work) {
     return readPicture(file);
 }
 
-test('the title frame is the desktop game\'s, pixel for pixel', async () => {
+test('the title frame is the desktop game\'s, pixel for pixel', { timeout: 150000 }, async () => {
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mollibek-title-'));
     const game = await openGame();
     try {

@@ -36,10 +36,10 @@ function median(values) {
 }
 
 // The page's first frame, in milliseconds from the start of the navigation
-// (the page's time origin), as the shell page notes it.
+// (the page's time origin), as the shell page notes it on the canvas.
 async function firstFrameMs(page) {
-    await page.waitForFunction(() => typeof window.mollibekFirstFrameMs === 'number', null, { timeout: 60000 });
-    return page.evaluate(() => window.mollibekFirstFrameMs);
+    await page.waitForSelector('#canvas[data-first-frame]', { timeout: 60000 });
+    return Number(await page.getAttribute('#canvas', 'data-first-frame'));
 }
 
 async function downloads() {

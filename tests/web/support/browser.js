@@ -9,13 +9,14 @@ const { chromium } = require('playwright-core');
 
 const chromiumPath = '/usr/bin/chromium';
 
-// WebGL through SwiftShader, the software renderer Chromium ships; without a
-// GPU process, which here only adds a second to every context created.
+// WebGL through SwiftShader, the software renderer Chromium ships, in a GPU
+// process as for a player. (Without one, --disable-gpu, the context comes a
+// second sooner, but every screenshot reads the canvas back and the page's
+// console fills with the driver's "GPU stall due to ReadPixels".)
 const chromiumArgs = [
     '--no-sandbox',
     '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader',
-    '--disable-gpu',
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',

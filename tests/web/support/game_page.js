@@ -31,7 +31,7 @@ function watchConsole(page) {
     page.on('console', (message) => {
         const type = message.type();
         if ((type === 'error' || type === 'warning') && !glEmulationNotice.test(message.text()))
-            complaints.push(`${type}: ${message.text()}`);
+            complaints.push(`${type}: ${message.text()} (${message.location().url})`);
     });
     page.on('pageerror', (error) => complaints.push(`uncaught: ${error.message}`));
     return complaints;
