@@ -7,6 +7,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include "platform/web/bitmap_text.h"
 #include "platform/web/page_clock.h"
 #include "platform/web/page_events.h"
 
@@ -40,6 +41,7 @@ int pageCreateWindow(const char *title)
                           "(it may be turned off, or the graphics driver blocked).");
         emscripten_force_exit(1);
     }
+    bitmapTextLoad();
     return window;
 }
 

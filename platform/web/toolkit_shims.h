@@ -8,7 +8,7 @@
 #include <GL/glut.h>
 #include <GL/glu.h>
 
-#include "platform/web/bitmap_text_stub.h"
+#include "platform/web/bitmap_text.h"
 #include "platform/web/page_toolkit.h"
 
 // The emulation draws no GL_POLYGON; the game's polygons are convex
