@@ -7,7 +7,9 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { openGame, canvasImage, waitFor, waitForPicture } = require('./support/game_page');
-const { boxes, colours, countPixels, statusLinesShow, promptShows, lostTextsShow } = require('./support/screen');
+const { installFrameWatch } = require('./support/frame_watch');
+const { boxes, colours, colourSource, countPixels, statusLinesShow, promptShows, lostTextsShow } =
+    require('./support/screen');
 const { differences } = require('./support/compare');
 
 // The title picture fills the canvas; the prompt covers a little of it, and
@@ -17,7 +19,7 @@ function looksLikeTitle(image, title) {
 }
 
 test('a game played with real keys: play, status lines, boost flame, loss, title', { timeout: 270000 }, async () => {
-    const game = await openGame();
+    const game = await openGame({ initScript: installFrameWatch });
     const { page } = game;
     try {
         const title = await waitForPicture(page, 'the title with its prompt lit', 60, promptShows);
@@ -28,12 +30,14 @@ test('a game played with real keys: play, status lines, boost flame, loss, title
         await page.keyboard.up(' ');
 
         // Turned about, the ship boosts away from the disc and the enemy,
-        // off the board, where it is soon lost.
+        // off the board, where it is soon lost and spins the flame away:
+        // every frame is looked at, as screenshots could miss it.
         await page.keyboard.down('k');
         const flameBefore = countPixels(await canvasImage(page), boxes.flame, colours.flame);
+        await page.evaluate(({ box, colour, least }) => mollibekFrameWatch.watch(box, colour, least),
+            { box: boxes.flame, colour: colourSource.flame, least: flameBefore + 300 });
         await page.keyboard.down('o');
-        await waitForPicture(page, 'the boost flame behind the ship', 30,
-            (image) => countPixels(image, boxes.flame, colours.flame) >= flameBefore + 300);
+        await waitFor('the boost flame behind the ship', 30, () => page.evaluate(() => mollibekFrameWatch.seen()));
         await page.keyboard.up('o');
         await page.keyboard.up('k');
 

@@ -21,10 +21,6 @@ function box(name) {
     return { x, y, width, height };
 }
 
-function colourClass(name) {
-    return new Function('r', 'g', 'b', `return ${shellValue(name)};`);
-}
-
 const boxes = {
     prompt: box('PROMPT'),
     lost: box('LOST'),
@@ -35,12 +31,16 @@ const boxes = {
     flame: box('FLAME'),
 };
 
-const colours = {
-    orange: colourClass('ORANGE'),
-    yellow: colourClass('YELLOW'),
-    green: colourClass('GREEN'),
-    flame: colourClass('FLAME'),
+// The colour classes as JavaScript source over r, g and b, to run in the page.
+const colourSource = {
+    orange: shellValue('ORANGE'),
+    yellow: shellValue('YELLOW'),
+    green: shellValue('GREEN'),
+    flame: shellValue('FLAME'),
 };
+
+const colours = Object.fromEntries(Object.entries(colourSource)
+    .map(([name, source]) => [name, new Function('r', 'g', 'b', `return ${source};`)]));
 
 // countPixels(image, box, colour): how many pixels of the box in an RGBA
 // image ({ width, height, data }) are of the colour class.
@@ -73,4 +73,4 @@ function lostTextsShow(image) {
     return countPixels(image, boxes.lost, colours.orange) >= 150;
 }
 
-module.exports = { boxes, colours, countPixels, statusLinesShow, promptShows, lostTextsShow };
+module.exports = { boxes, colours, colourSource, countPixels, statusLinesShow, promptShows, lostTextsShow };
