@@ -3,20 +3,23 @@
 // other letters, digits and space, through the title, play and lost ships.
 // The page must write no error or warning, and its memory must stay flat:
 // the game's wasm memory must not grow at all (it allocates nothing after
-// start-up), and the JavaScript heap, measured after a forced collection,
-// must not grow past a small allowance once settled.
+// start-up), and the JavaScript heap, measured every few seconds after a
+// forced collection, must not grow from the first third of the readings to
+// the last by more than a small allowance (single readings waver by some
+// hundred kilobytes, the browser's own bookkeeping).
 // MOLLIBEK_WEB_KEY_STREAM_SECONDS sets how long the stream runs (60 s by
 // default).
 'use strict';
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { openGame, canvasImage, waitForPicture } = require('./support/game_page');
+const { median } = require('./support/median');
 const { statusLinesShow, promptShows } = require('./support/screen');
 
 const seconds = Number(process.env.MOLLIBEK_WEB_KEY_STREAM_SECONDS || 60);
 // The first seconds fill the caches of the browser and the GL emulation.
 const settleSeconds = Math.min(seconds / 4, 10);
-// How much the collected JavaScript heap may waver once settled.
+// How much the collected JavaScript heap may grow once settled.
 const heapAllowance = 512 * 1024;
 
 const gameKeys = ['i', 'a', 'o', 's', 'j', 'l', 'k', ' ', ' '];
@@ -44,7 +47,7 @@ async function memory(page, session) {
 }
 
 test(`${seconds} s of random keys: no error or warning, memory flat`, { timeout: (seconds + 120) * 1000 }, async () => {
-    assert.ok(seconds > 0, `MOLLIBEK_WEB_KEY_STREAM_SECONDS should be a number of seconds, not '${seconds}'`);
+    assert.ok(seconds >= 20, `MOLLIBEK_WEB_KEY_STREAM_SECONDS should be 20 seconds or more, not '${seconds}'`);
     const game = await openGame();
     const { page } = game;
     try {
@@ -54,8 +57,7 @@ test(`${seconds} s of random keys: no error or warning, memory flat`, { timeout:
 
         const started = Date.now();
         const elapsed = () => (Date.now() - started) / 1000;
-        let settled = null;
-        let largest = null;
+        const readings = [];
         let played = false;
         let sampledAt = 0;
         while (elapsed() < seconds) {
@@ -75,26 +77,24 @@ test(`${seconds} s of random keys: no error or warning, memory flat`, { timeout:
                 sampledAt = elapsed();
                 if (!played && statusLinesShow(await canvasImage(page)))
                     played = true;
-                if (elapsed() >= settleSeconds) {
-                    const now = await memory(page, session);
-                    settled = settled || now;
-                    largest = {
-                        heap: Math.max(now.heap, largest ? largest.heap : 0),
-                        wasm: Math.max(now.wasm, largest ? largest.wasm : 0),
-                    };
-                }
+                if (elapsed() >= settleSeconds)
+                    readings.push(await memory(page, session));
             }
             await new Promise((resolve) => setTimeout(resolve, 10 * random(5)));
         }
 
-        const final = await memory(page, session);
-        console.log(`JavaScript heap: ${settled.heap} bytes after ${settleSeconds} s, at most ${largest.heap} after ` +
-            `that, ${final.heap} at the end; wasm memory ${settled.wasm}, at most ${largest.wasm}`);
+        readings.push(await memory(page, session));
+        const third = Math.floor(readings.length / 3);
+        const heapFirst = median(readings.slice(0, third).map(({ heap }) => heap));
+        const heapLast = median(readings.slice(-third).map(({ heap }) => heap));
+        console.log(`JavaScript heap after ${settleSeconds} s (kB): ` +
+            readings.map(({ heap }) => Math.round(heap / 1024)).join(' '));
+        console.log(`wasm memory (bytes): ${[...new Set(readings.map(({ wasm }) => wasm))].join(' ')}`);
         assert.deepEqual(game.complaints, []);
         assert.ok(played, `in ${seconds} s of random keys no game was seen in play`);
-        assert.equal(largest.wasm, settled.wasm, 'the wasm memory grew');
-        assert.ok(largest.heap - settled.heap <= heapAllowance,
-            `the JavaScript heap grew by ${largest.heap - settled.heap} bytes after the first ${settleSeconds} s`);
+        assert.ok(readings.every(({ wasm }) => wasm === readings[0].wasm), 'the wasm memory grew');
+        assert.ok(heapLast - heapFirst <= heapAllowance,
+            `the JavaScript heap grew from ${heapFirst} to ${heapLast} bytes (medians of the first and last thirds)`);
     } finally {
         await game.close();
     }

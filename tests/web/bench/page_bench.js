@@ -19,6 +19,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const { openGame, pageFolder, pageFile, waitForPicture } = require('../support/game_page');
 const { installFrameTimer } = require('../support/frame_timer');
+const { median } = require('../support/median');
 const { statusLinesShow } = require('../support/screen');
 
 const quick = process.argv.includes('--quick');
@@ -28,12 +29,6 @@ const downloadAim = 1.5e6;
 
 const barePage = 'bare_webgl.html';
 const bareLayersPage = 'bare_layers.html';
-
-function median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 // The page's first frame, in milliseconds from the start of the navigation
 // (the page's time origin), as the shell page notes it on the canvas.
