@@ -37,21 +37,27 @@ function(mollibek_rfc5322_date iso_date out)
   set(${out} "${weekday_name}, ${CMAKE_MATCH_3} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
 endfunction()
 
-# The lines of a text file as a list; a semicolon in a line is kept as the
-# character `marker` until the line is written again.
-function(mollibek_lines file marker out)
+# Text files are read into lists of lines, where a semicolon would split a
+# line: it stands as this character until the text is written again.
+string(ASCII 26 mollibek_semicolon)
+
+function(mollibek_lines file out)
   file(READ ${file} text)
-  string(REPLACE ";" "${marker}" text "${text}")
+  string(REPLACE ";" "${mollibek_semicolon}" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
   set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+function(mollibek_write file text)
+  string(REPLACE "${mollibek_semicolon}" ";" text "${text}")
+  file(WRITE ${file} "${text}")
 endfunction()
 
 # mollibek_debian_changelog(CHANGELOG PACKAGE MAINTAINER OUT): every released
 # section of the keep-a-changelog file as an entry of a Debian changelog:
 # "### Added" becomes "  * Added:", each "- " item a "    - " line under it.
 function(mollibek_debian_changelog changelog package maintainer out)
-  string(ASCII 26 marker)
-  mollibek_lines(${changelog} ${marker} lines)
+  mollibek_lines(${changelog} lines)
   set(debian "")
   set(trailer "")
   foreach(line IN LISTS lines)
@@ -72,15 +78,13 @@ function(mollibek_debian_changelog changelog package maintainer out)
   endforeach()
   string(APPEND debian "${trailer}")
   string(STRIP "${debian}" debian)
-  string(REPLACE "${marker}" ";" debian "${debian}")
-  file(WRITE ${out} "${debian}\n")
+  mollibek_write(${out} "${debian}\n")
 endfunction()
 
 # mollibek_debian_copyright(LICENSE NAME CONTACT OUT): the MIT licence file as
 # Debian's machine-readable copyright file, where the licence is called Expat.
 function(mollibek_debian_copyright license name contact out)
-  string(ASCII 26 marker)
-  mollibek_lines(${license} ${marker} lines)
+  mollibek_lines(${license} lines)
   set(holders "")
   set(text "")
   foreach(line IN LISTS lines)
@@ -94,16 +98,16 @@ function(mollibek_debian_copyright license name contact out)
   endforeach()
   string(REGEX REPLACE "^ \\.\n" "" text "${text}")
   string(REGEX REPLACE "( \\.\n)+$" "" text "${text}")
-  string(REPLACE "${marker}" ";" text "${text}")
-  file(WRITE ${out}
-       "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
-       "Upstream-Name: ${name}\n"
-       "Upstream-Contact: ${contact}\n"
-       "\n"
-       "Files: *\n"
-       "Copyright: ${holders}\n"
-       "License: Expat\n"
-       "\n"
-       "License: Expat\n"
-       "${text}")
+  string(CONCAT copyright
+         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+         "Upstream-Name: ${name}\n"
+         "Upstream-Contact: ${contact}\n"
+         "\n"
+         "Files: *\n"
+         "Copyright: ${holders}\n"
+         "License: Expat\n"
+         "\n"
+         "License: Expat\n"
+         "${text}")
+  mollibek_write(${out} "${copyright}")
 endfunction()
