@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Whether any image file has given a byte yet; none at all means the game
+// was started away from its pictures.
 static bool anyImageBytesRead = false;
 
 // One line on stderr: the file, the folder it was looked for in, what was wrong.
