@@ -5,6 +5,9 @@
 // Keys from the whole page, as soon as it is loaded.
 void listenForPageKeys();
 
+// After each tick: lets go of the keys pressed and let go since the last one.
+void releaseKeysHeldForTheTick();
+
 // The first frame is on the canvas: the shell page drops its progress line
 // and notes the time.
 void reportFirstFrame();

@@ -2,6 +2,11 @@
 // (so Shift and Caps Lock give upper case), Ctrl with a letter its control
 // code. The game's keys and the space bar do nothing else in the page: no
 // scrolling, no browser shortcut.
+//
+// The game looks at the held keys once a tick, and the page ticks once an
+// animation frame: a key pressed and let go between two ticks is let go only
+// after the next tick, so that the tick sees it, as the desktop's far more
+// frequent ticks do.
 #include "platform/web/page_toolkit.h"
 
 #include <cstring>
@@ -12,6 +17,8 @@
 static void (*keyDownCallback)(unsigned char key, int x, int y);
 static void (*keyUpCallback)(unsigned char key, int x, int y);
 static bool held[256];
+static bool pressedSinceTick[256];
+static bool releaseAfterTick[256];
 
 static bool isLetter(int c)
 {
@@ -37,11 +44,21 @@ static bool isGameKey(const EmscriptenKeyboardEvent *event)
     return std::strlen(event->key) == 1 && std::strchr(" iaosjlkIAOSJLK", event->key[0]) != nullptr;
 }
 
+static void release(int c)
+{
+    held[c] = false;
+    releaseAfterTick[c] = false;
+    if (keyUpCallback != nullptr)
+        keyUpCallback(static_cast<unsigned char>(c), 0, 0);
+}
+
 static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent *event, void *)
 {
     const int c = typedCharacter(event);
     if (c != -1 && keyDownCallback != nullptr) {
         held[c] = true;
+        pressedSinceTick[c] = true;
+        releaseAfterTick[c] = false;
         keyDownCallback(static_cast<unsigned char>(c), 0, 0);
     }
     return isGameKey(event);
@@ -50,20 +67,28 @@ static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent *event, void *)
 static EM_BOOL keyUp(int, const EmscriptenKeyboardEvent *event, void *)
 {
     const int c = typedCharacter(event);
-    if (c != -1 && keyUpCallback != nullptr) {
-        held[c] = false;
-        keyUpCallback(static_cast<unsigned char>(c), 0, 0);
-    }
+    if (c != -1 && held[c] && pressedSinceTick[c])
+        releaseAfterTick[c] = true;
+    else if (c != -1)
+        release(c);
     return isGameKey(event);
+}
+
+void releaseKeysHeldForTheTick()
+{
+    for (int c = 0; c < 256; c++) {
+        if (releaseAfterTick[c])
+            release(c);
+        pressedSinceTick[c] = false;
+    }
 }
 
 // A page that loses the focus hears no more key-ups: let go of what is held.
 static EM_BOOL focusLost(int, const EmscriptenFocusEvent *, void *)
 {
     for (int c = 0; c < 256; c++) {
-        if (held[c] && keyUpCallback != nullptr)
-            keyUpCallback(static_cast<unsigned char>(c), 0, 0);
-        held[c] = false;
+        if (held[c])
+            release(c);
     }
     return EM_FALSE;
 }

@@ -72,6 +72,7 @@ static EM_BOOL animationFrame(double, void *)
     noteAnimationFrame(emscripten_get_now());
     if (idleCallback != nullptr)
         idleCallback();
+    releaseKeysHeldForTheTick();
     if (redisplayWanted && displayCallback != nullptr) {
         redisplayWanted = false;
         displayCallback();

@@ -19,8 +19,6 @@ Canvas stars_picture();
 Canvas small_planet_picture();
 Canvas big_planet_picture();
 Canvas title_picture();
-// The desktop icon: the ship over the disc, on a transparent ground.
-Canvas icon_picture();
 
 // Sprites drawn on the square from -1 to 1 of a placement.
 void draw_ship(Canvas& canvas, const Placement& place);
