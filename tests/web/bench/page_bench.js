@@ -11,8 +11,8 @@
 //               that draws the same textured layers through the same GL
 //               emulation
 //
-// Usage: node page_bench.js [--quick]   (MOLLIBEK_WEB_PAGE_DIR names the
-// folder of the built pages)
+// Usage: node tests/web/bench/page_bench.js [--quick]   (the pages built
+// into build-web/page/, or the folder MOLLIBEK_WEB_PAGE_DIR names)
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');

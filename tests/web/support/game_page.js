@@ -8,13 +8,12 @@ const { PNG } = require('pngjs');
 const { launchBrowser } = require('./browser');
 const { serveFolder } = require('./static_server');
 
-// The folder the web build put the page in; CTest passes it on.
+// The folder the web build put the page in: build-web/page/ at the top of
+// the checkout, as the README builds it, or MOLLIBEK_WEB_PAGE_DIR.
 function pageFolder() {
-    const folder = process.env.MOLLIBEK_WEB_PAGE_DIR;
-    if (!folder)
-        throw new Error('MOLLIBEK_WEB_PAGE_DIR should name the folder of the built page');
+    const folder = process.env.MOLLIBEK_WEB_PAGE_DIR || path.join(__dirname, '..', '..', '..', 'build-web', 'page');
     if (!fs.existsSync(path.join(folder, pageFile)))
-        throw new Error(`no ${pageFile} in ${folder}: build the page first (see the README)`);
+        throw new Error(`no ${pageFile} in ${folder}: build the page first (tools/build-web.sh)`);
     return folder;
 }
 
