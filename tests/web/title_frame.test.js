@@ -1,7 +1,12 @@
 // The page's title frame against the desktop game's, pixel by pixel: the
 // desktop game runs in its window under the X server this test is started
-// with (tools/with-xvfb.sh), the page in headless Chromium. Both pictures
-// are taken with the blinking prompt lit, so the whole frame is compared.
+// with (tools/with-xvfb.sh), the page in headless Chromium. No pixel may
+// differ at all: the title picture covers the window texel for pixel, each
+// pixel sampled at its texel's centre, and the prompt's glyphs are the
+// toolkit's bitmaps, so Mesa's llvmpipe and Chromium's SwiftShader have
+// nothing to round differently. The
+// one part of the title that changes from frame to frame is the blinking
+// prompt, so both pictures are taken with it lit.
 'use strict';
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
