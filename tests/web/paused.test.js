@@ -60,20 +60,22 @@ async function startPlay(page) {
 // checkResumed(before, last, after, awayMs, what): from the last reading
 // before the time away to the first after it, the game's clock went on by the
 // page's time less the time away (the frames' own rendering may move it a few
-// milliseconds), and the ship by no more than a few of its ordinary steps,
-// those before and after.
+// milliseconds); and over that step and the next two (the game measures its
+// frame rate from the clock after the tick, so a clock that counted the time
+// away throws the ship in the tick after) the ship moved no more than a few
+// of its steps before.
 function checkResumed(before, last, after, awayMs, what) {
     const across = step(last, after[0]);
-    const ordinary = [...steps(before), ...steps(after)];
-    const longestStep = Math.max(...ordinary.map(({ distance }) => distance));
+    const longestBefore = Math.max(...steps(before).map(({ distance }) => distance));
+    const longestAfter = Math.max(...steps([last, ...after.slice(0, 3)]).map(({ distance }) => distance));
     console.log(`${what} (${awayMs.toFixed(0)} ms): ${across.wallMs.toFixed(0)} ms of the page's time across, ` +
-        `${across.clockMs} ms of the game's; the ship's step across ${across.distance.toFixed(5)}, ` +
-        `its other steps up to ${longestStep.toFixed(5)}`);
-    assert.ok(longestStep > 0, 'the ship should be moving');
+        `${across.clockMs} ms of the game's; the ship's steps up to ${longestBefore.toFixed(5)} before, ` +
+        `${longestAfter.toFixed(5)} across and after`);
+    assert.ok(longestBefore > 0, 'the ship should be moving');
     assert.ok(across.clockMs <= across.wallMs - awayMs + 50,
         `the game's clock went on by ${across.clockMs} ms over ${across.wallMs} ms, ${awayMs} ms of them away`);
-    assert.ok(across.distance <= 3 * longestStep,
-        `the ship jumped ${across.distance} across the time away; its other steps were up to ${longestStep}`);
+    assert.ok(longestAfter <= 3 * longestBefore,
+        `the ship jumped ${longestAfter} after the time away; its steps were up to ${longestBefore} before`);
 }
 
 // playAndLeave(leave, what): a fresh game put into play and read over 30
