@@ -3,6 +3,7 @@
 static double startMs;
 static double leftOutMs;
 static double lastFrameMs;
+static double lastIntervalMs;
 static bool hidden;
 static double hiddenSinceMs;
 
@@ -16,6 +17,7 @@ void startPageClock(double nowMs)
     startMs = nowMs;
     leftOutMs = 0;
     lastFrameMs = 0;
+    lastIntervalMs = 0;
     hidden = false;
 }
 
@@ -35,10 +37,13 @@ void notePageShown(double nowMs)
     leftOutMs += nowMs - hiddenSinceMs;
 }
 
+// A long gap counts as one more interval like the last, so that the frame rate
+// the game measures across it stays what it was.
 void noteAnimationFrame(double nowMs)
 {
     const double gap = pageClockMs(nowMs) - lastFrameMs;
     if (gap > maxFrameGapMs)
-        leftOutMs += gap;
+        leftOutMs += gap - lastIntervalMs;
+    lastIntervalMs = pageClockMs(nowMs) - lastFrameMs;
     lastFrameMs = pageClockMs(nowMs);
 }

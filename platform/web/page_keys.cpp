@@ -56,8 +56,11 @@ static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent *event, void *)
 {
     const int c = typedCharacter(event);
     if (c != -1 && keyDownCallback != nullptr) {
+        // a held key's repeats reach the game too, as on the desktop, but
+        // only its first press waits for a tick
+        if (!held[c])
+            pressedSinceTick[c] = true;
         held[c] = true;
-        pressedSinceTick[c] = true;
         releaseAfterTick[c] = false;
         keyDownCallback(static_cast<unsigned char>(c), 0, 0);
     }

@@ -39,14 +39,22 @@ TEST(PageClock, HiddenTwiceInARowCountsOnce)
     EXPECT_DOUBLE_EQ(pageClockMs(700), 200);
 }
 
-TEST(PageClock, LeavesOutAGapBetweenFramesLongerThanASecond)
+// A sleeping machine, the page never hidden: the gap counts as one frame.
+TEST(PageClock, ShortensAGapBetweenFramesLongerThanASecondToOneFrame)
 {
     startPageClock(0);
     framesBetween(16, 992);
-    noteAnimationFrame(11000);  // a sleeping machine, the page never hidden
-    EXPECT_DOUBLE_EQ(pageClockMs(11000), 992);
+    noteAnimationFrame(11000);
+    EXPECT_DOUBLE_EQ(pageClockMs(11000), 1008);
     noteAnimationFrame(11016);
-    EXPECT_DOUBLE_EQ(pageClockMs(11016), 1008);
+    EXPECT_DOUBLE_EQ(pageClockMs(11016), 1024);
+}
+
+TEST(PageClock, AGapAtTheFirstFrameCountsNothing)
+{
+    startPageClock(0);
+    noteAnimationFrame(3000);
+    EXPECT_DOUBLE_EQ(pageClockMs(3000), 0);
 }
 
 TEST(PageClock, KeepsAGapOfUpToASecond)
