@@ -6,25 +6,30 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
-const { openGame, waitFor, waitForPicture } = require('./support/game_page');
+const { openGame, waitForPicture } = require('./support/game_page');
 const { installFrameHolder } = require('./support/frame_holder');
 const { statusLinesShow, promptShows } = require('./support/screen');
 
-// The game as the page's inspection exports show it, and the page's time.
-function readGame() {
-    return {
-        wallMs: performance.now(), elapsedMs: Module._webElapsedMs(), x: Module._webShipX(), y: Module._webShipY(),
-    };
-}
-
-// The game read once per animation frame, count frames in a row.
-function sampleFrames(page, count) {
-    return page.evaluate(({ count, read }) => new Promise((resolve, reject) => {
-        const readGame = new Function(`return (${read})()`);
+// Runs in the page before its own scripts: the game as the page's inspection
+// exports show it, with the page's time, read now or once per animation
+// frame.
+//
+//   mollibekReadGame()        one reading
+//   mollibekSample(count)     resolves to readings of count frames in a row,
+//                             each taken after the game's own callback when
+//                             the game asked for its frame first
+function installGameReader() {
+    window.mollibekReadGame = () => ({
+        wallMs: performance.now(),
+        elapsedMs: Module._webElapsedMs(),
+        x: Module._webShipX(),
+        y: Module._webShipY(),
+    });
+    window.mollibekSample = (count) => new Promise((resolve, reject) => {
         const samples = [];
         const sample = () => {
             try {
-                samples.push(readGame());
+                samples.push(window.mollibekReadGame());
             } catch (error) {
                 reject(error);
                 return;
@@ -35,7 +40,14 @@ function sampleFrames(page, count) {
                 resolve(samples);
         };
         requestAnimationFrame(sample);
-    }), { count, read: readGame.toString() });
+    });
+    // Frames held back until the game has asked for its next one, which then
+    // waits: the readings after it are those of the game as it was left.
+    window.mollibekHoldFrames = () => new Promise((resolve) => {
+        mollibekFrames.hold();
+        const check = () => (mollibekFrames.waiting() > 0 ? resolve(window.mollibekReadGame()) : setTimeout(check, 1));
+        check();
+    });
 }
 
 function step(from, to) {
@@ -58,38 +70,40 @@ async function startPlay(page) {
 }
 
 // checkResumed(before, last, after, awayMs, what): from the last reading
-// before the time away to the first after it, the game's clock went on by the
-// page's time less the time away (the frames' own rendering may move it a few
-// milliseconds); and over that step and the next two (the game measures its
-// frame rate from the clock after the tick, so a clock that counted the time
-// away throws the ship in the tick after) the ship moved no more than a few
-// of its steps before.
+// before the time away to the first after it, the game's clock went on by no
+// more than the page's time less the time away and one ordinary frame's
+// interval (the game may count the frame that ends a gap as one like the
+// last); and over that step and the next two (the game measures its frame
+// rate from the clock after the tick, so a clock that counted the time away
+// throws the ship in the tick after) the ship moved no more than a few of its
+// steps before.
 function checkResumed(before, last, after, awayMs, what) {
     const across = step(last, after[0]);
     const longestBefore = Math.max(...steps(before).map(({ distance }) => distance));
+    const longestFrameMs = Math.max(...steps(before).map(({ clockMs }) => clockMs));
     const longestAfter = Math.max(...steps([last, ...after.slice(0, 3)]).map(({ distance }) => distance));
     console.log(`${what} (${awayMs.toFixed(0)} ms): ${across.wallMs.toFixed(0)} ms of the page's time across, ` +
-        `${across.clockMs} ms of the game's; the ship's steps up to ${longestBefore.toFixed(5)} before, ` +
+        `${across.clockMs} ms of the game's (frames up to ${longestFrameMs} ms before); the ship's steps up to ${longestBefore.toFixed(5)} before, ` +
         `${longestAfter.toFixed(5)} across and after`);
     assert.ok(longestBefore > 0, 'the ship should be moving');
-    assert.ok(across.clockMs <= across.wallMs - awayMs + 50,
+    assert.ok(across.clockMs <= across.wallMs - awayMs + longestFrameMs,
         `the game's clock went on by ${across.clockMs} ms over ${across.wallMs} ms, ${awayMs} ms of them away`);
     assert.ok(longestAfter <= 3 * longestBefore,
         `the ship jumped ${longestAfter} after the time away; its steps were up to ${longestBefore} before`);
 }
 
 // playAndLeave(leave, what): a fresh game put into play and read over 30
-// frames, then left by leave(page, before), which resolves to the last
-// reading before the time away and how long it was; then read over 10 frames
-// more.
+// frames, then left by leave(page), which resolves to the last reading before
+// the time away, how long it was, and readings of 10 frames from the first
+// after it on.
 async function playAndLeave(leave, what) {
-    const game = await openGame({ initScript: installFrameHolder });
+    const game = await openGame({ initScripts: [installFrameHolder, installGameReader] });
     const { page } = game;
     try {
         await startPlay(page);
-        const before = await sampleFrames(page, 30);
-        const { last, awayMs } = await leave(page, before);
-        checkResumed(before, last, await sampleFrames(page, 10), awayMs, what);
+        const before = await page.evaluate(() => mollibekSample(30));
+        const { last, awayMs, after } = await leave(page);
+        checkResumed(before, last, after, awayMs, what);
         assert.deepEqual(game.complaints, []);
     } finally {
         await game.close();
@@ -98,34 +112,28 @@ async function playAndLeave(leave, what) {
 
 test('ten seconds without animation frames: the game stands still and skips them', { timeout: 120000 }, () =>
     playAndLeave(async (page) => {
-        await page.evaluate(() => mollibekFrames.hold());
-        await waitFor('the game asking for its next animation frame', 5,
-            () => page.evaluate(() => mollibekFrames.waiting() > 0));
-        const held = await page.evaluate(readGame);
+        const last = await page.evaluate(() => mollibekHoldFrames());
         await new Promise((resolve) => setTimeout(resolve, 10000));
-        const { elapsedMs, x, y } = await page.evaluate(readGame);
-        assert.deepEqual({ elapsedMs, x, y }, { elapsedMs: held.elapsedMs, x: held.x, y: held.y },
+        const { elapsedMs, x, y } = await page.evaluate(() => mollibekReadGame());
+        assert.deepEqual({ elapsedMs, x, y }, { elapsedMs: last.elapsedMs, x: last.x, y: last.y },
             'the game moved without animation frames');
-        const awayMs = await page.evaluate(() => {
+        return { last, ...await page.evaluate(async (lastMs) => {
             mollibekFrames.release();
-            return performance.now();
-        }) - held.wallMs;
-        return { last: held, awayMs };
+            const awayMs = performance.now() - lastMs;
+            return { awayMs, after: await mollibekSample(10) };
+        }, last.wallMs) };
     }, 'ten seconds without frames'));
 
 // Hidden for less than the second that counts as a gap on its own, so only
-// the visibilitychange can tell the game to skip it.
+// the visibilitychange can tell the game to skip it. The frames stop first,
+// as a browser stops them for a hidden page.
 test('the page hidden for a moment: the game skips the time hidden', { timeout: 120000 }, () =>
-    playAndLeave(async (page, before) => {
-        const awayMs = await page.evaluate(() => new Promise((resolve) => {
-            mollibekFrames.setHidden(true);
-            mollibekFrames.hold();
-            const hiddenAt = performance.now();
-            setTimeout(() => {
-                mollibekFrames.setHidden(false);
-                mollibekFrames.release();
-                resolve(performance.now() - hiddenAt);
-            }, 700);
-        }));
-        return { last: before.at(-1), awayMs };
-    }, 'hidden'));
+    playAndLeave((page) => page.evaluate(async () => {
+        const last = await mollibekHoldFrames();
+        mollibekFrames.setHidden(true);
+        await new Promise((resolve) => setTimeout(resolve, 700));
+        mollibekFrames.setHidden(false);
+        mollibekFrames.release();
+        const awayMs = performance.now() - last.wallMs;
+        return { last, awayMs, after: await mollibekSample(10) };
+    }), 'hidden'));

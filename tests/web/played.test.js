@@ -19,7 +19,7 @@ function looksLikeTitle(image, title) {
 }
 
 test('a game played with real keys: play, status lines, boost flame, loss, title', { timeout: 270000 }, async () => {
-    const game = await openGame({ initScript: installFrameWatch });
+    const game = await openGame({ initScripts: [installFrameWatch] });
     const { page } = game;
     try {
         const title = await waitForPicture(page, 'the title with its prompt lit', 60, promptShows);

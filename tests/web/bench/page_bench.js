@@ -82,7 +82,7 @@ async function firstFrames() {
 // The main thread's time per animation frame over frameSeconds, once the
 // page has drawn for a second.
 async function frameCost(file, startPlay) {
-    const game = await openGame({ file, initScript: installFrameTimer });
+    const game = await openGame({ file, initScripts: [installFrameTimer] });
     try {
         await firstFrameMs(game.page);
         await startPlay(game.page);

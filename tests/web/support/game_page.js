@@ -37,17 +37,18 @@ function watchConsole(page) {
 }
 
 // openGame(options): serves the page's folder, opens it in a fresh Chromium
-// (running options.initScript first in the page, when given) and resolves to
+// (running the functions of options.initScripts in the page before its own
+// scripts) and resolves to
 // { page, complaints, server, close() } once the canvas is there.
-async function openGame({ initScript, folder = pageFolder(), file = pageFile } = {}) {
+async function openGame({ initScripts = [], folder = pageFolder(), file = pageFile } = {}) {
     const server = await serveFolder(folder);
     let browser;
     try {
         browser = await launchBrowser();
         const { page } = browser;
         const complaints = watchConsole(page);
-        if (initScript)
-            await page.addInitScript(initScript);
+        for (const script of initScripts)
+            await page.addInitScript(script);
         await page.goto(server.url + file);
         await page.waitForSelector('#canvas');
         return {
