@@ -25,28 +25,28 @@ namespace {
 enum class Blending { on, off };
 
 struct PictureFile {
-    const char* name;
+    const char *name;
     Canvas (*draw)();
     Blending blending;
 };
 
 const PictureFile pictures[] = {
-    {"back.raw", board_picture, Blending::on},
-    {"backspin.raw", platform_picture, Blending::on},
-    {"ship.raw", ship_picture, Blending::on},
-    {"disc.raw", disc_picture, Blending::on},
-    {"enemy.raw", enemy_picture, Blending::on},
-    {"exhaust.raw", exhaust_picture, Blending::on},
-    {"pocketff.raw", pocket_picture, Blending::on},
-    {"stars.raw", stars_picture, Blending::off},
-    {"planet1.raw", small_planet_picture, Blending::on},
-    {"planet2.raw", big_planet_picture, Blending::on},
-    {"front.raw", title_picture, Blending::off},
+    {"back.raw", boardPicture, Blending::on},
+    {"backspin.raw", platformPicture, Blending::on},
+    {"ship.raw", shipPicture, Blending::on},
+    {"disc.raw", discPicture, Blending::on},
+    {"enemy.raw", enemyPicture, Blending::on},
+    {"exhaust.raw", exhaustPicture, Blending::on},
+    {"pocketff.raw", pocketPicture, Blending::on},
+    {"stars.raw", starsPicture, Blending::off},
+    {"planet1.raw", smallPlanetPicture, Blending::on},
+    {"planet2.raw", bigPlanetPicture, Blending::on},
+    {"front.raw", titlePicture, Blending::off},
 };
 
-bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
+bool writeFile(const std::string &path, const std::vector<std::uint8_t> &bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE *file = std::fopen(path.c_str(), "wb");
     if (!file) {
         std::fprintf(stderr, "make_assets: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
         return false;
@@ -62,21 +62,21 @@ bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
     return written;
 }
 
-int write_pictures(const std::string& folder)
+int writePictures(const std::string &folder)
 {
-    for (const PictureFile& picture : pictures) {
+    for (const PictureFile &picture : pictures) {
         Canvas canvas = picture.draw();
-        auto bytes = picture.blending == Blending::on ? canvas.cutout_rgb() : canvas.opaque_rgb();
-        if (!write_file(folder + "/" + picture.name, bytes))
+        auto bytes = picture.blending == Blending::on ? canvas.cutoutRgb() : canvas.opaqueRgb();
+        if (!writeFile(folder + "/" + picture.name, bytes))
             return 1;
     }
     return 0;
 }
 
-int write_icon(const std::string& path)
+int writeIcon(const std::string &path)
 {
-    Canvas icon = icon_picture();
-    return write_file(path, png_file(icon.width(), icon.height(), icon.rgba())) ? 0 : 1;
+    Canvas icon = iconPicture();
+    return writeFile(path, pngFile(icon.width(), icon.height(), icon.rgba())) ? 0 : 1;
 }
 
 int usage()
@@ -89,11 +89,11 @@ int usage()
 
 }
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc == 2 && argv[1][0] != '-')
-        return write_pictures(argv[1]);
+        return writePictures(argv[1]);
     if (argc == 3 && std::strcmp(argv[1], "--icon") == 0)
-        return write_icon(argv[2]);
+        return writeIcon(argv[2]);
     return usage();
 }

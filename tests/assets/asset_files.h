@@ -8,7 +8,7 @@
 #include <vector>
 
 struct PictureFile {
-    const char* name;
+    const char *name;
     int width, height;
 };
 
@@ -36,19 +36,19 @@ private:
     int width_, height_;
 };
 
-std::vector<std::uint8_t> readFile(const std::string& path);
+std::vector<std::uint8_t> readFile(const std::string &path);
 // A committed picture from assets/; throws if the file is missing or its
 // size is not width x height x 3.
-RawPicture committedPicture(const char* name, int width, int height);
+RawPicture committedPicture(const char *name, int width, int height);
 
 // A fresh empty folder, removed with everything in it by the destructor.
 class TemporaryFolder {
 public:
     TemporaryFolder();
     ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& path() const { return path_; }
+    TemporaryFolder(const TemporaryFolder &) = delete;
+    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
+    const std::string &path() const { return path_; }
 
 private:
     std::string path_;
@@ -56,8 +56,8 @@ private:
 
 // Runs the built make_assets with the given arguments, its error output
 // sent to the file `errors`; returns its exit status, -1 if it did not exit.
-int runMakeAssets(const std::vector<std::string>& arguments, const std::string& errors);
+int runMakeAssets(const std::vector<std::string> &arguments, const std::string &errors);
 // The text of a file.
-std::string textOf(const std::string& path);
+std::string textOf(const std::string &path);
 
 #endif

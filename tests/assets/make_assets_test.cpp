@@ -15,7 +15,7 @@ TEST(MakeAssets, MakesEachCommittedPictureByteForByte)
     std::string errors = out.path() + "/errors.txt";
     ASSERT_EQ(runMakeAssets({out.path()}, errors), 0) << textOf(errors);
 
-    for (const PictureFile& picture : pictureFiles) {
+    for (const PictureFile &picture : pictureFiles) {
         SCOPED_TRACE(picture.name);
         std::vector<std::uint8_t> made = readFile(out.path() + "/" + picture.name);
         EXPECT_EQ(made.size(), std::size_t(picture.width) * picture.height * 3);
@@ -50,7 +50,7 @@ TEST(MakeAssets, AnswersAWrongCommandLineWithItsUsage)
     const std::vector<std::string> wrong[] = {{}, {"--icon"}, {"--bogus", "folder"}, {"one", "two"}, {"--icon", "a", "b"}};
     TemporaryFolder out;
     std::string errors = out.path() + "/errors.txt";
-    for (const std::vector<std::string>& arguments : wrong) {
+    for (const std::vector<std::string> &arguments : wrong) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         EXPECT_EQ(runMakeAssets(arguments, errors), 2);
         EXPECT_NE(textOf(errors).find("usage: make_assets"), std::string::npos);

@@ -1,11 +1,11 @@
 #include "pictures/board_plan.h"
 
-static Point from_world(double x, double y)
+static Point fromWorld(double x, double y)
 {
     return {(x + 1) * 256, (1 - y) * 256};
 }
 
-Polygon board_outline()
+Polygon boardOutline()
 {
     const double corners[][2] = {
         {-0.344, 1},       {0.344, 1},      {0.344, 0.9672},   {0.9672, 0.344},
@@ -14,12 +14,12 @@ Polygon board_outline()
         {-1, 0.344},       {-1.0004, 0.344}, {-0.344, 1.0004},
     };
     Polygon outline;
-    for (const auto& c : corners)
-        outline.corners.push_back(from_world(c[0], c[1]));
+    for (const auto &c : corners)
+        outline.corners.push_back(fromWorld(c[0], c[1]));
     return outline;
 }
 
-std::array<Point, 3> pocket_centres()
+std::array<Point, 3> pocketCentres()
 {
-    return {from_world(-0.9647, 0), from_world(0.9647, 0), from_world(0, 0.9647)};
+    return {fromWorld(-0.9647, 0), fromWorld(0.9647, 0), fromWorld(0, 0.9647)};
 }
