@@ -4,6 +4,9 @@
 //
 //   make_assets FOLDER        writes the eleven .raw files into FOLDER
 //   make_assets --icon FILE   writes the 128 x 128 PNG icon to FILE
+//   make_assets --list        prints the game's picture files, one a line:
+//                             name, width, height and how many texture
+//                             slots the game fills from it
 //
 // The output is the same byte for byte on every run and machine: fixed
 // seeds, no clock, and arithmetic that does not lean on the C library's
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "pictures/pictures.h"
+#include "presentation/picture_files.h"
 #include "pictures/png_file.h"
 
 namespace {
@@ -24,25 +28,35 @@ namespace {
 // layer and the title are drawn without it.
 enum class Blending { on, off };
 
-struct PictureFile {
-    const char *name;
+// The drawing of the picture file that fills a texture slot, the first
+// slot where a file fills several.
+struct Drawing {
+    int slot;
     Canvas (*draw)();
     Blending blending;
 };
 
-const PictureFile pictures[] = {
-    {"back.raw", boardPicture, Blending::on},
-    {"backspin.raw", platformPicture, Blending::on},
-    {"ship.raw", shipPicture, Blending::on},
-    {"disc.raw", discPicture, Blending::on},
-    {"enemy.raw", enemyPicture, Blending::on},
-    {"exhaust.raw", exhaustPicture, Blending::on},
-    {"pocketff.raw", pocketPicture, Blending::on},
-    {"stars.raw", starsPicture, Blending::off},
-    {"planet1.raw", smallPlanetPicture, Blending::on},
-    {"planet2.raw", bigPlanetPicture, Blending::on},
-    {"front.raw", titlePicture, Blending::off},
+const Drawing drawings[] = {
+    {boardSlot, boardPicture, Blending::on},
+    {platformSlot, platformPicture, Blending::on},
+    {shipSlot, shipPicture, Blending::on},
+    {discSlot, discPicture, Blending::on},
+    {enemySlot, enemyPicture, Blending::on},
+    {exhaustSlot, exhaustPicture, Blending::on},
+    {pocketRestSlot, pocketPicture, Blending::on},
+    {starsSlot, starsPicture, Blending::off},
+    {firstPlanetSlot, smallPlanetPicture, Blending::on},
+    {bigPlanetSlot, bigPlanetPicture, Blending::on},
+    {titleSlot, titlePicture, Blending::off},
 };
+
+const Drawing *drawingOf(const PictureFile &picture)
+{
+    for (const Drawing &drawing : drawings)
+        if (drawing.slot == picture.firstSlot)
+            return &drawing;
+    return nullptr;
+}
 
 bool writeFile(const std::string &path, const std::vector<std::uint8_t> &bytes)
 {
@@ -64,9 +78,19 @@ bool writeFile(const std::string &path, const std::vector<std::uint8_t> &bytes)
 
 int writePictures(const std::string &folder)
 {
-    for (const PictureFile &picture : pictures) {
-        Canvas canvas = picture.draw();
-        auto bytes = picture.blending == Blending::on ? canvas.cutoutRgb() : canvas.opaqueRgb();
+    for (const PictureFile &picture : pictureFiles) {
+        const Drawing *drawing = drawingOf(picture);
+        if (!drawing) {
+            std::fprintf(stderr, "make_assets: no drawing for %s\n", picture.name);
+            return 1;
+        }
+        Canvas canvas = drawing->draw();
+        if (canvas.width() != picture.width || canvas.height() != picture.height) {
+            std::fprintf(stderr, "make_assets: %s is drawn %d x %d, but the game reads it as %d x %d\n", picture.name,
+                         canvas.width(), canvas.height(), picture.width, picture.height);
+            return 1;
+        }
+        auto bytes = drawing->blending == Blending::on ? canvas.cutoutRgb() : canvas.opaqueRgb();
         if (!writeFile(folder + "/" + picture.name, bytes))
             return 1;
     }
@@ -79,11 +103,20 @@ int writeIcon(const std::string &path)
     return writeFile(path, pngFile(icon.width(), icon.height(), icon.rgba())) ? 0 : 1;
 }
 
+int listPictures()
+{
+    for (const PictureFile &picture : pictureFiles)
+        std::printf("%s %d %d %d\n", picture.name, picture.width, picture.height,
+                    picture.lastSlot - picture.firstSlot + 1);
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
                  "usage: make_assets FOLDER        writes the game's eleven pictures into FOLDER\n"
-                 "       make_assets --icon FILE   writes the 128 x 128 PNG icon to FILE\n");
+                 "       make_assets --icon FILE   writes the 128 x 128 PNG icon to FILE\n"
+                 "       make_assets --list        prints the picture files: name, width, height, slots\n");
     return 2;
 }
 
@@ -93,6 +126,8 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && argv[1][0] != '-')
         return writePictures(argv[1]);
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0)
+        return listPictures();
     if (argc == 3 && std::strcmp(argv[1], "--icon") == 0)
         return writeIcon(argv[2]);
     return usage();

@@ -1,5 +1,5 @@
-// The eleven picture files as the game reads them, and the generator that
-// makes them, for the tests of assets.
+// The picture files as the game reads them, and the generator that makes
+// them, for the tests of assets.
 #ifndef MOLLIBEK_TESTS_ASSETS_ASSET_FILES_H
 #define MOLLIBEK_TESTS_ASSETS_ASSET_FILES_H
 
@@ -7,13 +7,7 @@
 #include <string>
 #include <vector>
 
-struct PictureFile {
-    const char *name;
-    int width, height;
-};
-
-// In the game's load order.
-extern const PictureFile pictureFiles[11];
+#include "presentation/picture_files.h"
 
 struct Pixel {
     int r, g, b;
@@ -55,8 +49,10 @@ private:
 };
 
 // Runs the built make_assets with the given arguments, its error output
-// sent to the file `errors`; returns its exit status, -1 if it did not exit.
-int runMakeAssets(const std::vector<std::string> &arguments, const std::string &errors);
+// sent to the file `errors` and its output to the file `output`; returns its
+// exit status, -1 if it did not exit.
+int runMakeAssets(const std::vector<std::string> &arguments, const std::string &errors,
+                  const std::string &output = "/dev/null");
 // The text of a file.
 std::string textOf(const std::string &path);
 

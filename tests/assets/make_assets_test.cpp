@@ -3,6 +3,8 @@
 // do its work.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "asset_files.h"
@@ -22,6 +24,32 @@ TEST(MakeAssets, MakesEachCommittedPictureByteForByte)
         EXPECT_TRUE(made == readFile(std::string(ASSETS_FOLDER) + "/" + picture.name))
             << "assets/" << picture.name << " differs from the generator's output; renew it with make_assets";
     }
+}
+
+// The install rules take every .raw file of assets/, so it must hold the
+// game's pictures and nothing else.
+TEST(MakeAssets, AssetsFolderHoldsTheGamesPicturesAlone)
+{
+    std::set<std::string> expected, found;
+    for (const PictureFile &picture : pictureFiles)
+        expected.insert(picture.name);
+    for (const auto &entry : std::filesystem::directory_iterator(ASSETS_FOLDER))
+        found.insert(entry.path().filename().string());
+    EXPECT_EQ(found, expected);
+}
+
+// The shell tests take the list from here: one file a line with its width,
+// height and number of texture slots, in load order.
+TEST(MakeAssets, ListsThePictureFiles)
+{
+    TemporaryFolder out;
+    std::string errors = out.path() + "/errors.txt", list = out.path() + "/list.txt";
+    ASSERT_EQ(runMakeAssets({"--list"}, errors, list), 0) << textOf(errors);
+    std::string expected;
+    for (const PictureFile &picture : pictureFiles)
+        expected += std::string(picture.name) + " " + std::to_string(picture.width) + " " + std::to_string(picture.height)
+                  + " " + std::to_string(picture.lastSlot - picture.firstSlot + 1) + "\n";
+    EXPECT_EQ(textOf(list), expected);
 }
 
 TEST(MakeAssets, ReportsAFolderItCannotWrite)
@@ -47,7 +75,7 @@ TEST(MakeAssets, ReportsAnIconFileItCannotWrite)
 
 TEST(MakeAssets, AnswersAWrongCommandLineWithItsUsage)
 {
-    const std::vector<std::string> wrong[] = {{}, {"--icon"}, {"--bogus", "folder"}, {"one", "two"}, {"--icon", "a", "b"}};
+    const std::vector<std::string> wrong[] = {{}, {"--icon"}, {"--bogus", "folder"}, {"one", "two"}, {"--icon", "a", "b"}, {"--list", "x"}};
     TemporaryFolder out;
     std::string errors = out.path() + "/errors.txt";
     for (const std::vector<std::string> &arguments : wrong) {

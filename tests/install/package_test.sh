@@ -3,11 +3,12 @@
 # into a scratch root (never installed on this machine), checked file by file,
 # and its `mollibek` command started from an unrelated folder until the title
 # picture shows in the game's window.
-# Usage: package_test.sh CPACK BUILD_DIR FRONT_RAW   (with DISPLAY set)
+# Usage: package_test.sh CPACK BUILD_DIR FRONT_RAW MAKE_ASSETS   (with DISPLAY set)
 set -euo pipefail
 cpack=$1
 build=$2
 front_raw=$3
+make_assets=$4
 
 start_dir=$PWD
 work=$(mktemp -d)
@@ -54,25 +55,15 @@ game=$usr/libexec/mollibek/mollibek
 [ -x "$game" ] || fail "no game binary usr/libexec/mollibek/mollibek"
 [ "$(head -c 4 "$game" | tail -c 3)" = ELF ] || fail "the game binary is not an ELF file"
 
-while read -r name width height; do
+list=$("$make_assets" --list) || fail "make_assets --list failed"
+[ -n "$list" ] || fail "make_assets --list gave no pictures"
+while read -r name width height _slots; do
     picture=$usr/share/mollibek/$name
     [ -f "$picture" ] || fail "picture $name is missing"
     size=$(stat -c %s "$picture")
     [ "$size" -eq $((width * height * 3)) ] ||
         fail "picture $name holds $size bytes, not $width x $height x 3"
-done <<'EOF'
-back.raw 512 512
-backspin.raw 512 512
-ship.raw 64 64
-disc.raw 32 32
-enemy.raw 64 64
-exhaust.raw 32 32
-pocketff.raw 64 64
-stars.raw 512 512
-planet1.raw 128 128
-planet2.raw 256 256
-front.raw 512 512
-EOF
+done <<<"$list"
 
 entry=$usr/share/applications/mollibek.desktop
 [ -f "$entry" ] || fail "no desktop entry"

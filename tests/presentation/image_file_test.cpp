@@ -10,6 +10,7 @@
 
 #include "core/game_state.h"
 #include "presentation/image_file.h"
+#include "presentation/picture_files.h"
 #include "presentation/texture_table.h"
 #include "presentation/texturing.h"
 
@@ -126,31 +127,22 @@ TEST_F(ImageFiles, EveryLoadAdvancesTheSlotWhateverTheFile)
     EXPECT_EQ(textureNum, 5);
 }
 
-// With every file one byte long, the fourteen messages give the table away:
-// each load's file and the bytes it expected, in slot order.
-TEST_F(ImageFiles, LoadTexturesFollowsTheTextureTable)
+// With every file one byte long, the fourteen messages give the loads away:
+// each slot's file and the bytes it expected, in slot order.
+TEST_F(ImageFiles, LoadTexturesLoadsEverySlotsPicture)
 {
-    const char *files[] = {"back.raw", "backspin.raw", "ship.raw", "disc.raw", "enemy.raw", "exhaust.raw",
-                           "pocketff.raw", "stars.raw", "planet1.raw", "planet2.raw", "front.raw"};
-    for (const char *file : files)
-        write(file, 1);
-    struct Load {
-        const char *name;
-        int side;
-    };
-    const Load table[] = {{"back.raw", 512},     {"backspin.raw", 512}, {"ship.raw", 64},    {"disc.raw", 32},
-                          {"enemy.raw", 64},     {"exhaust.raw", 32},   {"pocketff.raw", 64}, {"pocketff.raw", 64},
-                          {"pocketff.raw", 64},  {"pocketff.raw", 64},  {"stars.raw", 512},  {"planet1.raw", 128},
-                          {"planet2.raw", 256},  {"front.raw", 512}};
     std::string expected;
-    for (const Load &load : table)
-        expected += line(load.name, "is short (1 of " + std::to_string(load.side * load.side * 3)
-                                        + " bytes); the rest of its texture will be white");
+    for (const PictureFile &picture : pictureFiles) {
+        write(picture.name, 1);
+        for (int slot = picture.firstSlot; slot <= picture.lastSlot; slot++)
+            expected += line(picture.name, "is short (1 of " + std::to_string(picture.width * picture.height * 3)
+                                               + " bytes); the rest of its texture will be white");
+    }
 
     testing::internal::CaptureStderr();
     loadTextures();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
-    EXPECT_EQ(textureNum, 14);
+    EXPECT_EQ(textureNum, textureSlotCount);
 }
 
 } // namespace
