@@ -28,6 +28,7 @@
 #include "presentation/standard_quad.h"
 #include "presentation/texture_table.h"
 #include "presentation/texturing.h"
+#include "simulation/board_geometry.h"
 
 namespace {
 
@@ -110,9 +111,8 @@ void bareFrameOfPlay()
     barePicture(discSlot, discx, discy, discangle, 0.0625f);
     barePicture(shipSlot, shipx, shipy, shipangle, 0.125f);
     barePicture(enemySlot, enemyx, enemyy, enemyangle, 0.125f);
-    barePicture(pocketRestSlot, -0.9647f, 0, 0, 0.125f);
-    barePicture(pocketRestSlot, 0.9647f, 0, 0, 0.125f);
-    barePicture(pocketRestSlot, 0, 0.9647f, 0, 0.125f);
+    for (BoardPoint pocket : {leftPocket, rightPocket, topPocket})
+        barePicture(pocketRestSlot, float(pocket.x), float(pocket.y), 0, 0.125f);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     endFrame();
