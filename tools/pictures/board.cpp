@@ -107,5 +107,8 @@ Canvas boardPicture()
         Rgb deck = withRail(withRivets(plateAt(p), p), p);
         return withSockets(withRim(deck, p, -outline.distance(p)), p);
     });
+    // The board reaches the square's top edge, which would otherwise show
+    // as a faint line along its bottom edge, below the board.
+    canvas.clearBorder();
     return canvas;
 }

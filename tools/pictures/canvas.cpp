@@ -14,6 +14,16 @@ void Canvas::glow(int row, int col, Rgb light)
     c = c + light;
 }
 
+void Canvas::clearBorder()
+{
+    for (int row = 0; row < height_; ++row)
+        for (int col = 0; col < width_; ++col)
+            if (row == 0 || col == 0 || row == height_ - 1 || col == width_ - 1) {
+                colour_[index(row, col)] = Rgb{};
+                cover_[index(row, col)] = 0;
+            }
+}
+
 static std::uint8_t byteOf(double value)
 {
     return std::uint8_t(clamp01(value) * 255 + 0.5);

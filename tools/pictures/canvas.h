@@ -93,6 +93,12 @@ public:
 
     Rgb colour(int row, int col) const { return colour_[index(row, col)]; }
 
+    // Empties the outermost ring of pixels. The game's textures repeat, so
+    // its filter blends each edge of a picture into the opposite one: a
+    // picture that reaches one edge of its square would show faintly along
+    // the other.
+    void clearBorder();
+
     // The picture as the game reads it: rows top first, three bytes a
     // pixel. Drawn without blending, the colours are shown as they are.
     std::vector<std::uint8_t> opaqueRgb() const;

@@ -80,5 +80,8 @@ Canvas platformPicture()
     drawWedge(canvas);
     drawArrow(canvas);
     drawHub(canvas);
+    // Empty already, as the platform stays inside its circle; kept so, for
+    // the platform turns over the board's square, edges and all.
+    canvas.clearBorder();
     return canvas;
 }
