@@ -59,10 +59,12 @@ static void mashKeys()
 {
     if (randomBelow(4) != 0)
         return;
-    if (randomBelow(10) == 0)
-        press(otherKeys[randomBelow(sizeof otherKeys)], randomBelow(2) == 0);
-    else
-        press(gameKeys[randomBelow(sizeof gameKeys)], randomBelow(2) == 0);
+    // One draw a statement: compilers order a call's arguments as they like.
+    const bool other = randomBelow(10) == 0;
+    const unsigned char key =
+        other ? otherKeys[randomBelow(sizeof otherKeys)] : gameKeys[randomBelow(sizeof gameKeys)];
+    const bool down = randomBelow(2) == 0;
+    press(key, down);
 }
 
 // Turn towards the disc and fly at it; once it is caught, circle it a while
