@@ -1,12 +1,13 @@
 // make_assets: draws Mollibek's eleven pictures, the headerless raw RGB
 // files (three bytes a pixel, rows top first) that the game reads from its
-// working directory, and the game's desktop icon.
+// working directory, and the game's icon for the desktop and its window.
 //
-//   make_assets FOLDER        writes the eleven .raw files into FOLDER
-//   make_assets --icon FILE   writes the 128 x 128 PNG icon to FILE
-//   make_assets --list        prints the game's picture files, one a line:
-//                             name, width, height and how many texture
-//                             slots the game fills from it
+//   make_assets FOLDER                 writes the eleven .raw files into FOLDER
+//   make_assets --icons FOLDER         writes the icon theme's PNG files into FOLDER
+//   make_assets --window-icons FILE    writes the window's icons as C++ array items to FILE
+//   make_assets --list                 prints the game's picture files, one a line:
+//                                      name, width, height and how many texture
+//                                      slots the game fills from it
 //
 // The output is the same byte for byte on every run and machine: fixed
 // seeds, no clock, and arithmetic that does not lean on the C library's
@@ -15,12 +16,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "pictures/desktop_icon.h"
 #include "pictures/pictures.h"
 #include "presentation/picture_files.h"
-#include "pictures/png_file.h"
 
 namespace {
 
@@ -97,10 +99,22 @@ int writePictures(const std::string &folder)
     return 0;
 }
 
-int writeIcon(const std::string &path)
+int writeIcons(const std::string &folder)
 {
-    Canvas icon = iconPicture();
-    return writeFile(path, pngFile(icon.width(), icon.height(), icon.rgba())) ? 0 : 1;
+    for (const IconFile &icon : iconThemeFiles()) {
+        std::string path = folder + "/" + icon.path;
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        if (!writeFile(path, icon.bytes))
+            return 1;
+    }
+    return 0;
+}
+
+int writeWindowIcons(const std::string &path)
+{
+    std::string source = windowIconSource();
+    return writeFile(path, std::vector<std::uint8_t>(source.begin(), source.end())) ? 0 : 1;
 }
 
 int listPictures()
@@ -114,9 +128,10 @@ int listPictures()
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: make_assets FOLDER        writes the game's eleven pictures into FOLDER\n"
-                 "       make_assets --icon FILE   writes the 128 x 128 PNG icon to FILE\n"
-                 "       make_assets --list        prints the picture files: name, width, height, slots\n");
+                 "usage: make_assets FOLDER               writes the game's eleven pictures into FOLDER\n"
+                 "       make_assets --icons FOLDER       writes the icon theme's PNG files into FOLDER\n"
+                 "       make_assets --window-icons FILE  writes the window's icons as C++ array items to FILE\n"
+                 "       make_assets --list               prints the picture files: name, width, height, slots\n");
     return 2;
 }
 
@@ -128,7 +143,9 @@ int main(int argc, char **argv)
         return writePictures(argv[1]);
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0)
         return listPictures();
-    if (argc == 3 && std::strcmp(argv[1], "--icon") == 0)
-        return writeIcon(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--icons") == 0)
+        return writeIcons(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--window-icons") == 0)
+        return writeWindowIcons(argv[2]);
     return usage();
 }

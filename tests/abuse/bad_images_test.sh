@@ -2,7 +2,8 @@
 # The real game started in a folder where every picture is bad in one way.
 # It must still open its window and fill every texture slot, white where the
 # picture's bytes are missing, play on, and name each bad file with its
-# folder on stderr: one line each time the game loads it.
+# folder on stderr: one line each time the game loads it, and when not one
+# file gave a byte, a last line that says where to start the game.
 # Usage: bad_images_test.sh CASE GAME ASSETS_FOLDER MAKE_ASSETS   (with DISPLAY set)
 # CASE: missing, empty, directory, unreadable, read_fails, short or longer.
 set -u
@@ -120,6 +121,12 @@ stop_game
 # One line for each load, in load order, naming the file and the folder.
 folder_path=$(cd "$folder" && pwd -P)
 mapfile -t lines <"$WORK/stderr"
+if $all_white; then
+    where_to_start=${lines[-1]}
+    [[ "$where_to_start" == "mollibek: none of the pictures could be read; start the game in its assets/ folder"*"installed mollibek command" ]] ||
+        fail "the last line does not say where to start the game: $where_to_start"
+    unset 'lines[-1]'
+fi
 [ "${#lines[@]}" -eq "${#loads[@]}" ] ||
     fail "${#lines[@]} lines on stderr for ${#loads[@]} loads of bad files"
 for i in "${!loads[@]}"; do
@@ -128,5 +135,5 @@ for i in "${!loads[@]}"; do
     [[ "$line" == "$expected_start"* ]] || fail "line $((i + 1)) does not start with '$expected_start': $line"
     [[ "$line" == *"$problem"* ]] || fail "line $((i + 1)) does not say '$problem': $line"
 done
-echo "$case_name: stderr names each bad file with its folder, once per load"
+echo "$case_name: stderr names each bad file with its folder, once per load$($all_white && echo ', then where to start the game')"
 echo "PASS"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -63,19 +64,26 @@ TEST(MakeAssets, ReportsAFolderItCannotWrite)
     EXPECT_NE(message.find("cannot write " + missing + "/back.raw"), std::string::npos) << message;
 }
 
-TEST(MakeAssets, ReportsAnIconFileItCannotWrite)
+TEST(MakeAssets, ReportsIconFilesItCannotWrite)
 {
     TemporaryFolder out;
     std::string errors = out.path() + "/errors.txt";
+    // A file where the icons' folder or the source's folder should be.
+    std::string notFolder = out.path() + "/file";
+    { std::ofstream(notFolder) << "in the way"; }
 
-    std::string icon = out.path() + "/missing/mollibek.png";
-    EXPECT_NE(runMakeAssets({"--icon", icon}, errors), 0);
-    EXPECT_NE(textOf(errors).find("cannot write " + icon), std::string::npos) << textOf(errors);
+    EXPECT_NE(runMakeAssets({"--icons", notFolder}, errors), 0);
+    EXPECT_NE(textOf(errors).find("cannot write " + notFolder + "/16x16/apps/mollibek.png"), std::string::npos)
+        << textOf(errors);
+    std::string source = notFolder + "/window_icons.cpp";
+    EXPECT_NE(runMakeAssets({"--window-icons", source}, errors), 0);
+    EXPECT_NE(textOf(errors).find("cannot write " + source), std::string::npos) << textOf(errors);
 }
 
 TEST(MakeAssets, AnswersAWrongCommandLineWithItsUsage)
 {
-    const std::vector<std::string> wrong[] = {{}, {"--icon"}, {"--bogus", "folder"}, {"one", "two"}, {"--icon", "a", "b"}, {"--list", "x"}};
+    const std::vector<std::string> wrong[] = {{},           {"--icons"},    {"--window-icons"}, {"--bogus", "folder"},
+                                              {"one", "two"}, {"--icons", "a", "b"}, {"--list", "x"}};
     TemporaryFolder out;
     std::string errors = out.path() + "/errors.txt";
     for (const std::vector<std::string> &arguments : wrong) {

@@ -101,6 +101,27 @@ TEST_F(ImageFiles, UnreadableFileIsNamed)
               line("locked.raw", "cannot be opened: Permission denied; its texture will be white"));
 }
 
+// The last line depends on every read of the run, so each case runs in a
+// process of its own, where no file has been read before.
+TEST_F(ImageFiles, WhereToStartIsSaidOnlyWhenNoFileGaveAByte)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write("empty.raw", 0);
+    write("short.raw", 5);
+    auto readAndReport = [](std::initializer_list<const char *> names) {
+        unsigned char bytes[12];
+        for (const char *name : names)
+            readImageFile(name, bytes, sizeof bytes);
+        reportWhereToStart();
+        std::exit(0);
+    };
+    EXPECT_EXIT(readAndReport({"missing.raw", "empty.raw"}), testing::ExitedWithCode(0),
+                "\"empty.raw\"[^\n]*\nmollibek: none of the pictures could be read; start the game in its assets/ "
+                "folder [^\n]* or with the installed mollibek command\n$");
+    EXPECT_EXIT(readAndReport({"missing.raw", "short.raw"}), testing::ExitedWithCode(0),
+                "^mollibek: image \"missing.raw\"[^\n]*\nmollibek: image \"short.raw\"[^\n]*\n$");
+}
+
 TEST_F(ImageFiles, MissingFileStillFillsItsSlotWithWhite)
 {
     std::vector<unsigned char> rgba(32 * 32 * 4, 0);

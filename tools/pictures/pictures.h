@@ -19,8 +19,6 @@ Canvas starsPicture();
 Canvas smallPlanetPicture();
 Canvas bigPlanetPicture();
 Canvas titlePicture();
-// The desktop icon: the ship over the disc, on a transparent ground.
-Canvas iconPicture();
 
 // Sprites drawn on the square from -1 to 1 of a placement.
 void drawShip(Canvas &canvas, const Placement &place);
