@@ -69,7 +69,7 @@ bool pixelSet(const BitmapFont &font, const BitmapGlyph &glyph, int column, int 
 }
 
 // White where a glyph sets its pixel, clear elsewhere: modulated by the
-// current colour, the glyph comes out in that colour.
+// text's colour, the glyph comes out in that colour.
 std::vector<unsigned char> atlasTexels()
 {
     std::vector<unsigned char> rgba(std::size_t(atlasWidth) * atlasHeight * 4, 0);
@@ -131,7 +131,8 @@ struct PendingText {
 PendingText pending;
 
 #ifdef __EMSCRIPTEN__
-// The browser's GL emulation keeps the current colour to itself.
+// The browser's GL emulation (-sLEGACY_GL_EMULATION) keeps the current
+// colour to itself: glGet does not know it.
 void readCurrentColour(GLfloat colour[4])
 {
     EM_ASM({ HEAPF32.set(GLImmediate.clientColor, $0 >> 2); }, colour);
