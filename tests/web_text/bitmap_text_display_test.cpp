@@ -75,8 +75,10 @@ protected:
     {
         for (const Font &f : fonts) {
             SCOPED_TRACE(f.name);
+            BackBuffer picture = written(f, toolkit, [] {});
             BackBuffer byToolkit = written(f, toolkit, write);
             BackBuffer fromTable = written(f, table, write);
+            ASSERT_GT(differences(picture, byToolkit, 0).count, 0) << "the toolkit wrote";
             EXPECT_EQ(differences(byToolkit, fromTable, 0).count, 0) << whereTheyDiffer(byToolkit, fromTable);
         }
     }
