@@ -98,6 +98,9 @@ grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
     fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: Expat' "$doc/copyright" || fail "the copyright file does not name the MIT (Expat) licence"
 grep -q '^ THE SOFTWARE IS PROVIDED "AS IS"' "$doc/copyright" || fail "the copyright file lacks the licence's text"
+grep -qx 'Files: platform/web/helvetica_bitmaps.cpp' "$doc/copyright" &&
+    grep -q '^ PAWEL W. OLSZTA BE LIABLE' "$doc/copyright" ||
+    fail "the copyright file does not credit the toolkit's font data under its licence"
 [ "$(zcat "$doc/changelog.gz" | head -n 1)" = "mollibek ($version) unstable; urgency=medium" ] ||
     fail "the changelog does not begin with version $version: $(zcat "$doc/changelog.gz" | head -n 1)"
 zcat "$doc/CHANGELOG.md.gz" | grep -q "^## \[$version\] - " || fail "CHANGELOG.md.gz has no section for $version"
