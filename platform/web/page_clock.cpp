@@ -1,0 +1,49 @@
+#include "platform/web/page_clock.h"
+
+static double startMs;
+static double leftOutMs;
+static double lastFrameMs;
+static double lastIntervalMs;
+static bool hidden;
+static double hiddenSinceMs;
+
+double pageClockMs(double nowMs)
+{
+    return nowMs - startMs - leftOutMs;
+}
+
+void startPageClock(double nowMs)
+{
+    startMs = nowMs;
+    leftOutMs = 0;
+    lastFrameMs = 0;
+    lastIntervalMs = 0;
+    hidden = false;
+}
+
+void notePageHidden(double nowMs)
+{
+    if (hidden)
+        return;
+    hidden = true;
+    hiddenSinceMs = nowMs;
+}
+
+void notePageShown(double nowMs)
+{
+    if (!hidden)
+        return;
+    hidden = false;
+    leftOutMs += nowMs - hiddenSinceMs;
+}
+
+// A long gap counts as one more interval like the last, so that the frame rate
+// the game measures across it stays what it was.
+void noteAnimationFrame(double nowMs)
+{
+    const double gap = pageClockMs(nowMs) - lastFrameMs;
+    if (gap > maxFrameGapMs)
+        leftOutMs += gap - lastIntervalMs;
+    lastIntervalMs = pageClockMs(nowMs) - lastFrameMs;
+    lastFrameMs = pageClockMs(nowMs);
+}

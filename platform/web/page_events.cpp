@@ -1,0 +1,19 @@
+#include "platform/web/page_events.h"
+
+#include <emscripten/emscripten.h>
+
+void reportFirstFrame()
+{
+    EM_ASM({
+        if (Module.firstFrameShown)
+            Module.firstFrameShown();
+    });
+}
+
+void reportPageProblem(const char *text)
+{
+    EM_ASM({
+        if (Module.showProblem)
+            Module.showProblem(UTF8ToString($0));
+    }, text);
+}
