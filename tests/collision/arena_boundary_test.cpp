@@ -1,7 +1,7 @@
 #include <climits>
 #include <cmath>
 
-#include "collision_fixture.h"
+#include "tests/support/fresh_game.h"
 #include "simulation/arena_boundary.h"
 
 namespace {

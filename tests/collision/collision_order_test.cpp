@@ -1,6 +1,6 @@
 // The stages of one tick's collision, seen through what each leaves for the
 // next.
-#include "collision_fixture.h"
+#include "tests/support/fresh_game.h"
 #include "simulation/collision.h"
 
 namespace {

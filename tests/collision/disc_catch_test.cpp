@@ -1,4 +1,4 @@
-#include "collision_fixture.h"
+#include "tests/support/fresh_game.h"
 #include "simulation/disc_catch.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "collision_fixture.h"
+#include "tests/support/fresh_game.h"
 #include "simulation/disc_rebounds.h"
 
 namespace {

@@ -13,11 +13,7 @@ class Frame : public FreshGame {
 protected:
     void SetUp() override
     {
-        FreshGame::SetUp();
-        fps = 100;
-        timebase = -1;
-        myframe = 0;
-        gamespeed = 0;
+        startFreshProgram();
         clock = 0;
     }
 

@@ -1,7 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "motion_test.h"
+#include "simulation/motion.h"
+#include "tests/support/fresh_game.h"
 #include "simulation/geometry.h"
 
 namespace {
@@ -19,7 +20,7 @@ const OrbitCase orbitCases[] = {
     {"ClockwiseAtSlowFrames", -1, 1.37f},
 };
 
-using AimingOrbitTest = MotionCaseTest<OrbitCase>;
+using AimingOrbitTest = InPlayCases<OrbitCase>;
 
 // The disc at the centre, the ship just above it.
 TEST_P(AimingOrbitTest, ShipAndDiscStepAroundEachOther)
@@ -58,7 +59,7 @@ TEST_P(AimingOrbitTest, ShipAndDiscStepAroundEachOther)
 INSTANTIATE_TEST_SUITE_P(Senses, AimingOrbitTest, ::testing::ValuesIn(orbitCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-using AimingOrbit = MotionTest;
+using AimingOrbit = InPlay;
 
 // A degree per tick: after a quarter of a turn the ship is beside the disc.
 TEST_F(AimingOrbit, LineFromDiscToShipTurnsADegreePerTick)

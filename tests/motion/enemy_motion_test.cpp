@@ -1,11 +1,12 @@
 #include <cmath>
 
-#include "motion_test.h"
+#include "simulation/motion.h"
+#include "tests/support/fresh_game.h"
 #include "simulation/geometry.h"
 
 namespace {
 
-using EnemyMotion = MotionTest;
+using EnemyMotion = InPlay;
 
 // From the start of a game (ship below the disc, enemy above it, level 1) the
 // enemy steps a thousandth toward the ship, and the disc between them pushes

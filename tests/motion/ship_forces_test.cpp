@@ -1,7 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "motion_test.h"
+#include "simulation/motion.h"
+#include "tests/support/fresh_game.h"
 #include "simulation/geometry.h"
 
 namespace {
@@ -18,7 +19,7 @@ const PushCase pushCases[] = {
     {"Lost", false, true},
 };
 
-using EnemyPushTest = MotionCaseTest<PushCase>;
+using EnemyPushTest = InPlayCases<PushCase>;
 
 TEST_P(EnemyPushTest, EnemyStraightBelowPushesTheShipUp)
 {
@@ -40,7 +41,7 @@ TEST_P(EnemyPushTest, EnemyStraightBelowPushesTheShipUp)
 INSTANTIATE_TEST_SUITE_P(States, EnemyPushTest, ::testing::ValuesIn(pushCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-using ShipForces = MotionTest;
+using ShipForces = InPlay;
 
 // The push measures the offset from where the ship has just moved to, but
 // divides by the distance from the start of the tick.
@@ -76,7 +77,7 @@ void slideFromTheCentre(float speed)
     enemyy = enemyx;
 }
 
-using FrictionTest = MotionCaseTest<float>;
+using FrictionTest = InPlayCases<float>;
 
 TEST_P(FrictionTest, SlowsTheSidewaysMotionOnly)
 {

@@ -4,6 +4,7 @@
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/tick.h"
+#include "tests/support/fresh_program.h"
 
 namespace {
 
@@ -48,17 +49,6 @@ void applyScript(double secondsIntoPlay)
         else
             keyboardUp(k.key, 0, 0);
     }
-}
-
-void startFreshProgram()
-{
-    resetVars();
-    releaseAllKeys();
-    fps = 100;
-    gamespeed = 0;
-    timebase = -1;
-    mytime = 0;
-    myframe = 0;
 }
 
 } // namespace

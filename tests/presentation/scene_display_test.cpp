@@ -2,12 +2,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "controls/keyboard.h"
 #include "core/game_state.h"
 #include "presentation/scene.h"
+#include "presentation/texture_table.h"
 #include "presentation/texturing.h"
 #include "tests/presentation/drawing_fixture.h"
 
@@ -217,7 +219,7 @@ class HalfBlackPictures : public Scene {
 protected:
     void TearDown() override
     {
-        for (int slot = 0; slot < 14; slot++) {
+        for (int slot = 0; slot < int(std::size(realTexture)); slot++) {
             if (realTexture[slot] != 0) {
                 glDeleteTextures(1, &texName[slot]);
                 texName[slot] = realTexture[slot];
@@ -246,7 +248,7 @@ protected:
         std::remove(path.c_str());
     }
 
-    GLuint realTexture[14] = {};
+    GLuint realTexture[std::size(texName)] = {};
 };
 
 bool white(Rgb p)
@@ -256,7 +258,7 @@ bool white(Rgb p)
 
 TEST_F(HalfBlackPictures, BlackTexelsLetTheSceneShowThrough)
 {
-    standIn(3, 32);
+    standIn(discSlot, 32);
     discx = 5;
     BackBuffer withoutDisc = drawn();
     discx = 0.5f;
@@ -280,7 +282,7 @@ TEST_F(HalfBlackPictures, BlackTexelsLetTheSceneShowThrough)
 // A planet turns a quarter turn anticlockwise every 720 frames.
 TEST_F(HalfBlackPictures, PlanetsSpinWithTheFrameCount)
 {
-    standIn(11, 128);
+    standIn(firstPlanetSlot, 128);
     camx = 3;
     planetx = 3;
     planety = 0.1f;
