@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The real game opens one 512 x 512 window titled "Mollibek" at (10, 10),
-# keeps running on the title screen, and ends when its window is closed.
-#   window_test.sh GAME ASSETS     (with DISPLAY set: see tools/with-xvfb.sh)
+# double-buffered RGBA without a depth buffer, keeps running on the title
+# screen, and ends when its window is closed.
+#   window_test.sh GAME ASSETS WINDOW_MODE   (with DISPLAY set: see tools/with-xvfb.sh;
+#   WINDOW_MODE is the window_mode program built beside this test)
 set -u
 game=$1
 assets=$2
+window_mode=$3
 # shellcheck source=game_window.sh
 . "$(dirname "$0")/game_window.sh"
 
@@ -15,6 +18,12 @@ eval "$geometry"
 if [ "$WIDTH" != 512 ] || [ "$HEIGHT" != 512 ]; then
     fail "the window is ${WIDTH}x${HEIGHT}, not 512x512"
 fi
+# With no window manager to move it, the window stays where the game put it.
+if [ "$X" != 10 ] || [ "$Y" != 10 ]; then
+    fail "the window is at ($X, $Y), not (10, 10)"
+fi
+mode=$("$window_mode" "$GAME_WINDOW") || fail "no display mode for the window"
+[ "$mode" = "double 1 rgba 1 depth 0" ] || fail "the window's display mode is \"$mode\", not double-buffered RGBA without depth"
 
 # Still there a few seconds on, drawing frames of the title screen.
 sleep 3
@@ -30,4 +39,4 @@ while game_running; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the game kept running after its window was closed"
     sleep 0.2
 done
-echo "window: 512x512 titled Mollibek; ran until closed"
+echo "window: 512x512 at (10, 10) titled Mollibek, double-buffered without depth; ran until closed"
