@@ -2,8 +2,11 @@
 # One game played as a person would, in the real window: the title picture
 # with its blinking prompt, space to start, the status lines, a boost with its
 # flame and falling fuel, the ship lost in space, and the title again after
-# the countdown. Every step waits for its picture with a deadline, so a slow
-# software renderer only makes it take longer.
+# the countdown. Every step waits for its picture with a generous deadline, so
+# a slow or loaded machine only makes it take longer. The screens are checked
+# in their order, never by the wall clock: the game counts in frames, and the
+# frame rate swings under load (the countdown's length in frames is a rule
+# that the headless tests pin).
 # Usage: played_test.sh GAME ASSETS_FOLDER   (with DISPLAY set)
 set -u
 game=$1
@@ -63,7 +66,7 @@ flame_shows() {
 # then the title picture is back. The figure and the loss stay on screen
 # until the countdown ends; the title must not come back before both.
 boosters_fell=false
-lost_at=
+lost=false
 watch_loss() {
     shoot round || return 1
     if in_play round; then
@@ -71,14 +74,14 @@ watch_loss() {
             boosters_fell=true
             echo "the BOOSTERS figure fell"
         fi
-        if [ -z "$lost_at" ] && [ "$(count_pixels round "$LOST_BOX" "$ORANGE")" -ge 150 ]; then
-            lost_at=$SECONDS
+        if ! $lost && [ "$(count_pixels round "$LOST_BOX" "$ORANGE")" -ge 150 ]; then
+            lost=true
             echo "the ship is lost in space"
         fi
         return 1
     fi
     $boosters_fell || fail "the title returned before the BOOSTERS figure was seen to fall"
-    [ -n "$lost_at" ] || fail "the title returned before LOST IN SPACE was seen"
+    $lost || fail "the title returned before LOST IN SPACE was seen"
 }
 
 start_game "$assets" "$game"
@@ -88,7 +91,7 @@ poll 90 "the title prompt blinking on and off" watch_prompt
 echo "title picture with its blinking prompt"
 
 key_down space
-poll 30 "the scene with its status lines after space" play_shows
+poll 60 "the scene with its status lines after space" play_shows
 key_up space
 echo "space starts play: scene and status lines"
 
@@ -99,17 +102,13 @@ key_down k
 shoot before || fail "no screenshot"
 flame_before=$(count_pixels before "$FLAME_BOX" "$FLAME")
 key_down o
-poll 30 "the boost flame behind the ship" flame_shows
+poll 60 "the boost flame behind the ship" flame_shows
 key_up o
 key_up k
 echo "the boost flame shows behind the ship"
 
-poll 90 "the loss and then the title picture" watch_loss
-countdown=$((SECONDS - lost_at))
-# The countdown is about 8 s; frame rates that swing while the screenshots
-# are taken stretch or shrink it, but it is never gone at once.
-[ "$countdown" -ge 2 ] || fail "the title returned $countdown s after the loss, not after a countdown"
-echo "the title picture returns $countdown s after the loss"
+poll 120 "the loss and then the title picture" watch_loss
+echo "the title picture returns after the loss"
 
 game_running || fail_ended "during the round"
 stop_game
