@@ -1,8 +1,8 @@
 #include <climits>
 #include <cmath>
 
-#include "tests/support/fresh_game.h"
 #include "simulation/pockets.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
+#include "simulation/geometry.h"
 #include "simulation/motion.h"
 #include "tests/support/fresh_game.h"
-#include "simulation/geometry.h"
 
 namespace {
 
