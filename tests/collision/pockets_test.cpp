@@ -52,7 +52,7 @@ TEST_F(Potting, DiscAtShotSpeedIsPotted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.pocket.name << " pocket, gamespeed " << c.gamespeed);
-        resetVars();
+        SetUp();
         gamespeed = c.gamespeed;
         pocketLeftHitCount = 1;
         pocketRightHitCount = 1;

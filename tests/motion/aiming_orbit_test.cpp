@@ -69,7 +69,7 @@ TEST_F(AimingOrbit, LineFromDiscToShipTurnsADegreePerTick)
         moveObjects();
     EXPECT_NEAR(getAngle(discx, discy, shipx, shipy), 270, 0.5);
 
-    resetVars();
+    SetUp();
     shipAim = true;
     shipAimRotDirection = -1;
     shipy = 0.05f;
