@@ -2,12 +2,14 @@
 # The real game opens one 512 x 512 window titled "Mollibek" at (10, 10),
 # double-buffered RGBA without a depth buffer, keeps running on the title
 # screen, and ends when its window is closed.
-#   window_test.sh GAME ASSETS WINDOW_MODE   (with DISPLAY set: see tools/with-xvfb.sh;
-#   WINDOW_MODE is the window_mode program built beside this test)
+#   window_test.sh GAME ASSETS WINDOW_MODE CLOSE_WINDOW
+#   (with DISPLAY set: see tools/with-xvfb.sh; WINDOW_MODE and CLOSE_WINDOW
+#   are the programs built beside this test)
 set -u
 game=$1
 assets=$2
 window_mode=$3
+close_window=$4
 # shellcheck source=game_window.sh
 . "$(dirname "$0")/game_window.sh"
 
@@ -33,10 +35,14 @@ reference_picture "$assets/front.raw" front
 # The blinking prompt is the game's own; the rest is the title picture.
 [ "$(differing_pixels title "$WORK/front.png")" -lt 20000 ] || fail "the window does not show the title picture"
 
-xdotool windowclose "$GAME_WINDOW" 2>/dev/null
+"$close_window" "$GAME_WINDOW" || fail "could not ask the window to close"
 deadline=$((SECONDS + 20))
 while game_running; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the game kept running after its window was closed"
     sleep 0.2
 done
+status=0
+wait "$GAME_PID" || status=$?
+GAME_PID=
+[ "$status" -eq 0 ] || fail "the game ended with status $status when its window was closed"
 echo "window: 512x512 at (10, 10) titled Mollibek, double-buffered without depth; ran until closed"
