@@ -66,19 +66,27 @@ flame_shows() {
     return 1
 }
 
-# The lost ship's countdown is 500 frames, over in a fraction of a second at
-# the frame rates of an idle machine: the window is filmed in the background,
-# one screenshot after another as fast as xwd takes them, numbered from 0 in
-# $WORK/film, and the shots are looked at in their order afterwards.
+# The lost ship's countdown is a number of frames worked out from the frame
+# rate at the loss: when the rate was low then and is high after it, the
+# countdown is over in a fraction of a second. So the window is filmed in the
+# background, one screenshot after another as fast as xwd takes them,
+# numbered from 0 in $WORK/film, and the shots are looked at in their order
+# (and deleted) as they come; the filming waits while 200 are waiting.
 film_next=0
 start_filming() {
     mkdir -p "$WORK/film"
     (
         n=0
-        while xwd -id "$GAME_WINDOW" -silent >"$WORK/film/$n.part" 2>/dev/null; do
+        shopt -s nullglob
+        while true; do
+            waiting=("$WORK"/film/*.xwd)
+            if [ "${#waiting[@]}" -ge 200 ]; then
+                sleep 0.1
+                continue
+            fi
+            xwd -id "$GAME_WINDOW" -silent >"$WORK/film/$n.part" 2>/dev/null || break
             mv "$WORK/film/$n.part" "$WORK/film/$n.xwd"
             n=$((n + 1))
-            sleep 0.05
         done
     ) &
     FILM_PID=$!
@@ -152,9 +160,9 @@ echo "space starts play: scene and status lines"
 key_down k
 shoot before || fail "no screenshot"
 flame_before=$(count_pixels before "$FLAME_BOX" "$FLAME")
+start_filming
 key_down o
 poll 60 "the boost flame behind the ship" flame_shows
-start_filming
 key_up o
 key_up k
 echo "the boost flame shows behind the ship"

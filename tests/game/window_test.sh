@@ -2,14 +2,13 @@
 # The real game opens one 512 x 512 window titled "Mollibek" at (10, 10),
 # double-buffered RGBA without a depth buffer, keeps running on the title
 # screen, and ends when its window is closed.
-#   window_test.sh GAME ASSETS WINDOW_MODE CLOSE_WINDOW
-#   (with DISPLAY set: see tools/with-xvfb.sh; WINDOW_MODE and CLOSE_WINDOW
-#   are the programs built beside this test)
+#   window_test.sh GAME ASSETS WINDOW_CLIENT
+#   (with DISPLAY set: see tools/with-xvfb.sh; WINDOW_CLIENT is the
+#   window_client program built beside this test)
 set -u
 game=$1
 assets=$2
-window_mode=$3
-close_window=$4
+window_client=$3
 # shellcheck source=game_window.sh
 . "$(dirname "$0")/game_window.sh"
 
@@ -24,7 +23,7 @@ fi
 if [ "$X" != 10 ] || [ "$Y" != 10 ]; then
     fail "the window is at ($X, $Y), not (10, 10)"
 fi
-mode=$("$window_mode" "$GAME_WINDOW") || fail "no display mode for the window"
+mode=$("$window_client" mode "$GAME_WINDOW") || fail "no display mode for the window"
 [ "$mode" = "double 1 rgba 1 depth 0" ] || fail "the window's display mode is \"$mode\", not double-buffered RGBA without depth"
 
 # Still there a few seconds on, drawing frames of the title screen.
@@ -35,7 +34,7 @@ reference_picture "$assets/front.raw" front
 # The blinking prompt is the game's own; the rest is the title picture.
 [ "$(differing_pixels title "$WORK/front.png")" -lt 20000 ] || fail "the window does not show the title picture"
 
-"$close_window" "$GAME_WINDOW" || fail "could not ask the window to close"
+"$window_client" close "$GAME_WINDOW" || fail "could not ask the window to close"
 deadline=$((SECONDS + 20))
 while game_running; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the game kept running after its window was closed"
