@@ -24,9 +24,11 @@
 #include "core/camera.h"
 #include "core/frame.h"
 #include "core/game_state.h"
+#include "presentation/picture_files.h"
 #include "presentation/standard_quad.h"
 #include "presentation/texture_table.h"
 #include "presentation/texturing.h"
+#include "simulation/board_geometry.h"
 
 namespace {
 
@@ -37,32 +39,20 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-struct ImageFile {
-    const char *name;
-    int width, height;
-};
-
-// The files of the fourteen loads, in load order.
-const ImageFile loads[] = {
-    {"back.raw", 512, 512},    {"backspin.raw", 512, 512}, {"ship.raw", 64, 64},
-    {"disc.raw", 32, 32},      {"enemy.raw", 64, 64},      {"exhaust.raw", 32, 32},
-    {"pocketff.raw", 64, 64},  {"pocketff.raw", 64, 64},   {"pocketff.raw", 64, 64},
-    {"pocketff.raw", 64, 64},  {"stars.raw", 512, 512},    {"planet1.raw", 128, 128},
-    {"planet2.raw", 256, 256}, {"front.raw", 512, 512},
-};
-
 std::vector<unsigned char> readBuffer(512 * 512 * 3);
 
+// Once for each of the fourteen loads.
 void readEveryFileInOneCall()
 {
-    for (const ImageFile &f : loads) {
-        std::FILE *file = std::fopen(f.name, "rb");
-        if (file == nullptr)
-            continue;
-        if (std::fread(readBuffer.data(), 1, std::size_t(f.width) * f.height * 3, file) == 0)
-            std::fprintf(stderr, "frame_bench: %s is empty\n", f.name);
-        std::fclose(file);
-    }
+    for (const PictureFile &picture : pictureFiles)
+        for (int slot = picture.firstSlot; slot <= picture.lastSlot; ++slot) {
+            std::FILE *file = std::fopen(picture.name, "rb");
+            if (file == nullptr)
+                continue;
+            if (std::fread(readBuffer.data(), 1, std::size_t(picture.width) * picture.height * 3, file) == 0)
+                std::fprintf(stderr, "frame_bench: %s is empty\n", picture.name);
+            std::fclose(file);
+        }
 }
 
 void barePicture(int slot, float x, float y, float angle, float halfSize)
@@ -80,8 +70,9 @@ std::vector<unsigned char> pixelBuffer(512 * 512 * 4);
 // The fourteen loads up to the pixel buffer, without the upload to GL.
 void buildEveryTexturesPixels()
 {
-    for (int slot = 0; slot < 14; ++slot)
-        loadImagePixels(loads[slot].name, loads[slot].width, loads[slot].height, slot, pixelBuffer.data());
+    for (const PictureFile &picture : pictureFiles)
+        for (int slot = picture.firstSlot; slot <= picture.lastSlot; ++slot)
+            loadImagePixels(picture.name, picture.width, picture.height, slot, pixelBuffer.data());
 }
 
 void beginBareFrame()
@@ -120,9 +111,8 @@ void bareFrameOfPlay()
     barePicture(discSlot, discx, discy, discangle, 0.0625f);
     barePicture(shipSlot, shipx, shipy, shipangle, 0.125f);
     barePicture(enemySlot, enemyx, enemyy, enemyangle, 0.125f);
-    barePicture(pocketRestSlot, -0.9647f, 0, 0, 0.125f);
-    barePicture(pocketRestSlot, 0.9647f, 0, 0, 0.125f);
-    barePicture(pocketRestSlot, 0, 0.9647f, 0, 0.125f);
+    for (BoardPoint pocket : {leftPocket, rightPocket, topPocket})
+        barePicture(pocketRestSlot, float(pocket.x), float(pocket.y), 0, 0.125f);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     endFrame();

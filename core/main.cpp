@@ -5,6 +5,8 @@
 #include "core/game_state.h"
 #include "core/frame.h"
 #include "core/tick.h"
+#include "core/window_identity.h"
+#include "presentation/image_file.h"
 #include "presentation/texture_table.h"
 
 int main(int argc, char **argv)
@@ -14,8 +16,10 @@ int main(int argc, char **argv)
     glutInitWindowPosition(10, 10);
     glutInitDisplayMode(GLUT_DOUBLE);
     glutCreateWindow("Mollibek");
+    setWindowIdentity();
 
     loadTextures();
+    reportWhereToStart();
 
     releaseAllKeys();
 

@@ -1,16 +1,12 @@
 #include "presentation/hud.h"
 
-#include <GL/freeglut.h>
+#include <GL/glut.h>
 
 #include "core/game_state.h"
 #include "presentation/hud_text.h"
 
 void renderBitmapString(float x, float y, void *font, const char *string)
 {
-    // Bitmap fonts belong to the toolkit; without it (the frame's rules run
-    // headless) there is no window to write in.
-    if (!glutGet(GLUT_INIT_STATE))
-        return;
     glRasterPos2f(x, y);
     for (const char *c = string; *c != '\0'; c++)
         glutBitmapCharacter(font, static_cast<unsigned char>(*c));

@@ -1,5 +1,6 @@
 // The texts drawn over the picture, placed relative to the camera so that
-// they keep their places on screen. Each needs the window (GLUT fonts).
+// they keep their places on screen, in the toolkit's bitmap fonts (programs
+// without a window link a stand-in for its text call).
 #ifndef MOLLIBEK_PRESENTATION_HUD_H
 #define MOLLIBEK_PRESENTATION_HUD_H
 

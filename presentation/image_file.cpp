@@ -7,6 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Whether any image file has given a byte yet; none at all means the game
+// was started away from its pictures.
+static bool anyImageBytesRead = false;
+
 // One line on stderr: the file, the folder it was looked for in, what was wrong.
 static void reportImageProblem(const char *filename, const char *problem)
 {
@@ -44,6 +48,8 @@ std::size_t readImageFile(const char *filename, unsigned char *bytes, std::size_
     bool failed = std::ferror(file) != 0;
     bool longer = got == capacity && longerThan(file, capacity);
     std::fclose(file);
+    if (got > 0)
+        anyImageBytesRead = true;
 
     if (failed)
         std::snprintf(problem, sizeof problem, "cannot be read: %s; %s",
@@ -60,4 +66,11 @@ std::size_t readImageFile(const char *filename, unsigned char *bytes, std::size_
         return got;
     reportImageProblem(filename, problem);
     return got;
+}
+
+void reportWhereToStart()
+{
+    if (!anyImageBytesRead)
+        std::fprintf(stderr, "mollibek: none of the pictures could be read; start the game in its assets/ folder "
+                             "(in a checkout: cd assets && ../build/mollibek) or with the installed mollibek command\n");
 }

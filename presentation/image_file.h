@@ -10,4 +10,9 @@
 // directory and what was wrong; the game goes on with whatever was read.
 std::size_t readImageFile(const char *filename, unsigned char *bytes, std::size_t capacity);
 
+// Once the files are read: if not one of them gave a byte, the game was
+// started outside the folder of its pictures, and one more line on stderr
+// says where it expects to be started.
+void reportWhereToStart();
+
 #endif

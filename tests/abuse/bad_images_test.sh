@@ -2,21 +2,28 @@
 # The real game started in a folder where every picture is bad in one way.
 # It must still open its window and fill every texture slot, white where the
 # picture's bytes are missing, play on, and name each bad file with its
-# folder on stderr: one line each time the game loads it.
-# Usage: bad_images_test.sh CASE GAME ASSETS_FOLDER   (with DISPLAY set)
+# folder on stderr: one line each time the game loads it, and when not one
+# file gave a byte, a last line that says where to start the game.
+# Usage: bad_images_test.sh CASE GAME ASSETS_FOLDER MAKE_ASSETS   (with DISPLAY set)
 # CASE: missing, empty, directory, unreadable, read_fails, short or longer.
 set -u
 case_name=$1
 game=$2
 assets=$3
+make_assets=$4
 # shellcheck source-path=SCRIPTDIR source=../game/game_window.sh
 . "$(dirname "$0")/../game/game_window.sh"
 
-# Load order of the pictures; the pocket picture fills four slots.
-loads=(back.raw backspin.raw ship.raw disc.raw enemy.raw exhaust.raw
-       pocketff.raw pocketff.raw pocketff.raw pocketff.raw
-       stars.raw planet1.raw planet2.raw front.raw)
-mapfile -t pictures < <(printf '%s\n' "${loads[@]}" | awk '!seen[$0]++')
+# The picture files in load order, and the loads: a file is loaded once
+# for each texture slot it fills.
+list=$("$make_assets" --list) || fail "make_assets --list failed"
+pictures=()
+loads=()
+while read -r name _width _height slots; do
+    pictures+=("$name")
+    for ((slot = 0; slot < slots; slot++)); do loads+=("$name"); done
+done <<<"$list"
+[ "${#loads[@]}" -gt 0 ] || fail "make_assets --list gave no pictures"
 skipped=77
 
 folder=$WORK/pictures
@@ -114,6 +121,12 @@ stop_game
 # One line for each load, in load order, naming the file and the folder.
 folder_path=$(cd "$folder" && pwd -P)
 mapfile -t lines <"$WORK/stderr"
+if $all_white; then
+    where_to_start=${lines[-1]}
+    [[ "$where_to_start" == "mollibek: none of the pictures could be read; start the game in its assets/ folder"*"installed mollibek command" ]] ||
+        fail "the last line does not say where to start the game: $where_to_start"
+    unset 'lines[-1]'
+fi
 [ "${#lines[@]}" -eq "${#loads[@]}" ] ||
     fail "${#lines[@]} lines on stderr for ${#loads[@]} loads of bad files"
 for i in "${!loads[@]}"; do
@@ -122,5 +135,5 @@ for i in "${!loads[@]}"; do
     [[ "$line" == "$expected_start"* ]] || fail "line $((i + 1)) does not start with '$expected_start': $line"
     [[ "$line" == *"$problem"* ]] || fail "line $((i + 1)) does not say '$problem': $line"
 done
-echo "$case_name: stderr names each bad file with its folder, once per load"
+echo "$case_name: stderr names each bad file with its folder, once per load$($all_white && echo ', then where to start the game')"
 echo "PASS"

@@ -1,9 +1,11 @@
-// The desktop icon is a PNG that any reader takes: the signature, a 128 x 128
-// RGBA header, chunks whose CRCs hold, and image data in a zlib stream of
-// stored blocks whose Adler-32 holds and whose rows are all there.
+// The desktop icons are PNG files that any reader takes, one at each size of
+// the icon theme: the signature, an RGBA header of the size in the file's
+// path, chunks whose CRCs hold, and image data in a zlib stream of stored
+// blocks whose Adler-32 holds and whose rows are all there.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,13 +15,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::uint32_t bigEndian32(const Bytes& b, std::size_t at)
+std::uint32_t bigEndian32(const Bytes &b, std::size_t at)
 {
     return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
 }
 
 // Bit by bit, as the PNG standard defines it.
-std::uint32_t crc32(const Bytes& b, std::size_t from, std::size_t to)
+std::uint32_t crc32(const Bytes &b, std::size_t from, std::size_t to)
 {
     std::uint32_t crc = 0xffffffffu;
     for (std::size_t i = from; i < to; ++i) {
@@ -35,19 +37,23 @@ struct Chunk {
     Bytes data;
 };
 
-class IconPng : public testing::Test {
+class IconPng : public testing::TestWithParam<int> {
 protected:
     // Made once for the suite; left empty if make_assets fails.
     static void SetUpTestSuite()
     {
         TemporaryFolder out;
-        std::string path = out.path() + "/mollibek.png";
-        ASSERT_EQ(runMakeAssets({"--icon", path}, out.path() + "/errors.txt"), 0);
-        file = readFile(path);
+        ASSERT_EQ(runMakeAssets({"--icons", out.path()}, out.path() + "/errors.txt"), 0);
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            std::string name = std::to_string(size) + "x" + std::to_string(size);
+            files[size] = readFile(out.path() + "/" + name + "/apps/mollibek.png");
+        }
     }
 
+    void SetUp() override { file = files[GetParam()]; }
+
     // The chunks after the signature, each checked against its CRC.
-    static std::vector<Chunk> chunks()
+    std::vector<Chunk> chunks() const
     {
         std::vector<Chunk> found;
         std::size_t at = 8;
@@ -67,31 +73,34 @@ protected:
         return found;
     }
 
-    static Bytes file;
+    static std::map<int, Bytes> files;
+    Bytes file;
 };
 
-Bytes IconPng::file;
+std::map<int, Bytes> IconPng::files;
 
-TEST_F(IconPng, HasTheSignatureAndA128By128RgbaHeader)
+TEST_P(IconPng, HasTheSignatureAndAnRgbaHeaderOfItsSize)
 {
+    unsigned size = GetParam();
     ASSERT_GE(file.size(), 8u);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 8), (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
     std::vector<Chunk> all = chunks();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.front().type, "IHDR");
-    const Bytes& header = all.front().data;
+    const Bytes &header = all.front().data;
     ASSERT_EQ(header.size(), 13u);
-    EXPECT_EQ(bigEndian32(header, 0), 128u);
-    EXPECT_EQ(bigEndian32(header, 4), 128u);
+    EXPECT_EQ(bigEndian32(header, 0), size);
+    EXPECT_EQ(bigEndian32(header, 4), size);
     EXPECT_EQ(Bytes(header.begin() + 8, header.end()), (Bytes{8, 6, 0, 0, 0}));
     EXPECT_EQ(all.back().type, "IEND");
     EXPECT_TRUE(all.back().data.empty());
 }
 
-TEST_F(IconPng, ImageDataIsACompleteZlibStream)
+TEST_P(IconPng, ImageDataIsACompleteZlibStream)
 {
+    std::size_t size = GetParam();
     Bytes stream;
-    for (const Chunk& chunk : chunks())
+    for (const Chunk &chunk : chunks())
         if (chunk.type == "IDAT")
             stream.insert(stream.end(), chunk.data.begin(), chunk.data.end());
     ASSERT_GE(stream.size(), 6u);
@@ -121,9 +130,11 @@ TEST_F(IconPng, ImageDataIsACompleteZlibStream)
     }
     EXPECT_EQ(bigEndian32(stream, at), b << 16 | a);
 
-    ASSERT_EQ(rows.size(), 128u * (1 + 128 * 4));
-    for (std::size_t row = 0; row < 128; ++row)
-        EXPECT_LE(rows[row * (1 + 128 * 4)], 4) << "filter type of row " << row;
+    ASSERT_EQ(rows.size(), size * (1 + size * 4));
+    for (std::size_t row = 0; row < size; ++row)
+        EXPECT_LE(rows[row * (1 + size * 4)], 4) << "filter type of row " << row;
 }
+
+INSTANTIATE_TEST_SUITE_P(ThemeSizes, IconPng, testing::Values(16, 24, 32, 48, 64, 128, 256));
 
 }

@@ -2,8 +2,8 @@
 // time of each frame, from nothing but a seed and the game's own state, with
 // integer arithmetic and the game's float comparisons only, so that every
 // build of the game given the same seed plays the very same game.
-#ifndef MOLLIBEK_TOOLS_TRACE_TRACE_PLAYER_H
-#define MOLLIBEK_TOOLS_TRACE_TRACE_PLAYER_H
+#ifndef MOLLIBEK_TESTS_TRACE_TRACE_PLAYER_H
+#define MOLLIBEK_TESTS_TRACE_TRACE_PLAYER_H
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Every game variable by name, as bytes: what a trace digests and dumps.
-#ifndef MOLLIBEK_TOOLS_TRACE_GAME_VARIABLES_H
-#define MOLLIBEK_TOOLS_TRACE_GAME_VARIABLES_H
+#ifndef MOLLIBEK_TESTS_TRACE_GAME_VARIABLES_H
+#define MOLLIBEK_TESTS_TRACE_GAME_VARIABLES_H
 
 #include <cstddef>
 

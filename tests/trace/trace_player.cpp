@@ -1,4 +1,4 @@
-#include "tools/trace/trace_player.h"
+#include "tests/trace/trace_player.h"
 
 #include <cmath>
 

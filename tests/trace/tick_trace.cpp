@@ -15,8 +15,8 @@
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/tick.h"
-#include "tools/trace/game_variables.h"
-#include "tools/trace/trace_player.h"
+#include "tests/trace/game_variables.h"
+#include "tests/trace/trace_player.h"
 
 static std::uint64_t digest = 14695981039346656037ULL;
 

@@ -1,4 +1,4 @@
-#include "tools/trace/game_variables.h"
+#include "tests/trace/game_variables.h"
 
 #include <cstdio>
 
