@@ -1,11 +1,14 @@
 #include "bare_layers.h"
 
+#include <initializer_list>
+
 #include <GL/glut.h>
 
 #include "core/camera.h"
 #include "core/game_state.h"
 #include "presentation/standard_quad.h"
 #include "presentation/texture_table.h"
+#include "simulation/board_geometry.h"
 
 static void barePicture(int slot, float x, float y, float angle, float halfSize)
 {
@@ -46,9 +49,8 @@ void drawBareLayersOfPlay()
     barePicture(discSlot, discx, discy, discangle, 0.0625f);
     barePicture(shipSlot, shipx, shipy, shipangle, 0.125f);
     barePicture(enemySlot, enemyx, enemyy, enemyangle, 0.125f);
-    barePicture(pocketRestSlot, -0.9647f, 0, 0, 0.125f);
-    barePicture(pocketRestSlot, 0.9647f, 0, 0, 0.125f);
-    barePicture(pocketRestSlot, 0, 0.9647f, 0, 0.125f);
+    for (BoardPoint pocket : {leftPocket, rightPocket, topPocket})
+        barePicture(pocketRestSlot, float(pocket.x), float(pocket.y), 0, 0.125f);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
 }

@@ -24,6 +24,7 @@
 #include "bench_clock.h"
 #include "core/frame.h"
 #include "core/game_state.h"
+#include "presentation/picture_files.h"
 #include "presentation/texture_table.h"
 #include "presentation/texturing.h"
 
@@ -36,32 +37,20 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-struct ImageFile {
-    const char *name;
-    int width, height;
-};
-
-// The files of the fourteen loads, in load order.
-const ImageFile loads[] = {
-    {"back.raw", 512, 512},    {"backspin.raw", 512, 512}, {"ship.raw", 64, 64},
-    {"disc.raw", 32, 32},      {"enemy.raw", 64, 64},      {"exhaust.raw", 32, 32},
-    {"pocketff.raw", 64, 64},  {"pocketff.raw", 64, 64},   {"pocketff.raw", 64, 64},
-    {"pocketff.raw", 64, 64},  {"stars.raw", 512, 512},    {"planet1.raw", 128, 128},
-    {"planet2.raw", 256, 256}, {"front.raw", 512, 512},
-};
-
 std::vector<unsigned char> readBuffer(512 * 512 * 3);
 
+// Once for each of the fourteen loads.
 void readEveryFileInOneCall()
 {
-    for (const ImageFile &f : loads) {
-        std::FILE *file = std::fopen(f.name, "rb");
-        if (file == nullptr)
-            continue;
-        if (std::fread(readBuffer.data(), 1, std::size_t(f.width) * f.height * 3, file) == 0)
-            std::fprintf(stderr, "frame_bench: %s is empty\n", f.name);
-        std::fclose(file);
-    }
+    for (const PictureFile &picture : pictureFiles)
+        for (int slot = picture.firstSlot; slot <= picture.lastSlot; ++slot) {
+            std::FILE *file = std::fopen(picture.name, "rb");
+            if (file == nullptr)
+                continue;
+            if (std::fread(readBuffer.data(), 1, std::size_t(picture.width) * picture.height * 3, file) == 0)
+                std::fprintf(stderr, "frame_bench: %s is empty\n", picture.name);
+            std::fclose(file);
+        }
 }
 
 std::vector<unsigned char> pixelBuffer(512 * 512 * 4);
@@ -69,8 +58,9 @@ std::vector<unsigned char> pixelBuffer(512 * 512 * 4);
 // The fourteen loads up to the pixel buffer, without the upload to GL.
 void buildEveryTexturesPixels()
 {
-    for (int slot = 0; slot < 14; ++slot)
-        loadImagePixels(loads[slot].name, loads[slot].width, loads[slot].height, slot, pixelBuffer.data());
+    for (const PictureFile &picture : pictureFiles)
+        for (int slot = picture.firstSlot; slot <= picture.lastSlot; ++slot)
+            loadImagePixels(picture.name, picture.width, picture.height, slot, pixelBuffer.data());
 }
 
 void endFrame()

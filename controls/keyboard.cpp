@@ -20,42 +20,42 @@ void releaseAllKeys()
         held = false;
 }
 
-static bool held(unsigned char key)
+bool keyHeld(unsigned char key)
 {
     return KeyDown[key];
 }
 
 void keys()
 {
-    if (held('i') || held('a')) {
+    if (keyHeld('i') || keyHeld('a')) {
         const double h = double(shipangle) * deg;
         shipxthrust = double(shipxthrust) + std::sin(h) / thrust * power * gamespeed;
         shipythrust = double(shipythrust) + std::cos(h) / thrust * power * gamespeed;
     }
 
-    if (booster > 0 && !shipAim && (held('o') || held('s'))) {
+    if (booster > 0 && !shipAim && (keyHeld('o') || keyHeld('s'))) {
         const double h = double(shipangle) * deg;
         shipxthrust = double(shipxthrust) + std::sin(h) / thrust * 3 * power * gamespeed;
         shipythrust = double(shipythrust) + std::cos(h) / thrust * 3 * power * gamespeed;
         booster = double(booster) - gamespeed;
     }
 
-    if (held('j'))
+    if (keyHeld('j'))
         shipangle = double(shipangle) - gamespeed;
-    if (held('l'))
+    if (keyHeld('l'))
         shipangle = double(shipangle) + gamespeed;
 
-    if (held('k') && !kdown) {
+    if (keyHeld('k') && !kdown) {
         kdown = true;
         if (!shipAim)
             shipangle = double(shipangle) + 180.0f;
         else
             shipAimRotDirection = -shipAimRotDirection;
     }
-    if (!held('k'))
+    if (!keyHeld('k'))
         kdown = false;
 
-    if (shipAim && held(' ')) {
+    if (shipAim && keyHeld(' ')) {
         const double h = double(shipangle) * deg;
         shipAim = false;
         discxo = std::sin(h) * 0.006;

@@ -10,6 +10,8 @@ void keyboard(unsigned char key, int x, int y);
 void keyboardUp(unsigned char key, int x, int y);
 // Lets go of every key: start-up begins with none held.
 void releaseAllKeys();
+// Whether the key with this character is down.
+bool keyHeld(unsigned char key);
 
 void keys();
 

@@ -1,10 +1,11 @@
 #include "core/game_flow.h"
 
+#include "controls/keyboard.h"
 #include "core/game_state.h"
 
 void leaveTitleScreen()
 {
-    if (KeyDown[' '])
+    if (keyHeld(' '))
         intro = false;
 }
 

@@ -81,23 +81,39 @@ function(mollibek_debian_changelog changelog package maintainer out)
   mollibek_write(${out} "${debian}\n")
 endfunction()
 
-# mollibek_debian_copyright(LICENSE NAME CONTACT OUT): the MIT licence file as
-# Debian's machine-readable copyright file, where the licence is called Expat.
-function(mollibek_debian_copyright license name contact out)
-  mollibek_lines(${license} lines)
+# mollibek_licence_paragraph(LINES FIRST_LINE_PATTERN HOLDERS_OUT TEXT_OUT):
+# the licence that begins at the line matching FIRST_LINE_PATTERN, as its
+# copyright holders (the pattern's first group) and its text indented as a
+# copyright file wants it, blank lines as " .", up to the end of the block.
+function(mollibek_licence_paragraph lines first_line holders_out text_out)
   set(holders "")
   set(text "")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^Copyright \\(c\\) (.+)$")
+    if(NOT holders AND line MATCHES "${first_line}")
       set(holders ${CMAKE_MATCH_1})
-    elseif(holders AND line STREQUAL "")
+    elseif(holders AND line MATCHES "^[ ]*$")
       string(APPEND text " .\n")
-    elseif(holders)
-      string(APPEND text " ${line}\n")
+    elseif(holders AND line MATCHES "^[ ]*(.+)$")
+      string(APPEND text " ${CMAKE_MATCH_1}\n")
     endif()
   endforeach()
   string(REGEX REPLACE "^ \\.\n" "" text "${text}")
   string(REGEX REPLACE "( \\.\n)+$" "" text "${text}")
+  set(${holders_out} "${holders}" PARENT_SCOPE)
+  set(${text_out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# mollibek_debian_copyright(LICENSE FONT_CREDITS NAME CONTACT OUT): the MIT
+# licence file as Debian's machine-readable copyright file, where the licence
+# is called Expat, and the browser build's font table under freeglut's
+# licence, as the font credits state it.
+function(mollibek_debian_copyright license font_credits name contact out)
+  mollibek_lines(${license} lines)
+  mollibek_licence_paragraph("${lines}" "^Copyright \\(c\\) (.+)$" holders text)
+  # In the credits the licence is the one indented block.
+  mollibek_lines(${font_credits} lines)
+  list(FILTER lines INCLUDE REGEX "^(  .*)?$")
+  mollibek_licence_paragraph("${lines}" "^  Copyright \\(C\\) (.+)$" font_holders font_text)
   string(CONCAT copyright
          "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
          "Upstream-Name: ${name}\n"
@@ -107,7 +123,17 @@ function(mollibek_debian_copyright license name contact out)
          "Copyright: ${holders}\n"
          "License: Expat\n"
          "\n"
+         "Files: platform/web/helvetica_bitmaps.cpp\n"
+         "Copyright: ${font_holders}\n"
+         "Comment: freeglut's Helvetica 18 and 12 bitmap fonts, read back from the\n"
+         " installed toolkit, for the browser build; they derive from the X Window\n"
+         " System's Adobe Helvetica bitmap fonts. See platform/web/FONT-CREDITS.\n"
+         "License: MIT/X11\n"
+         "\n"
          "License: Expat\n"
-         "${text}")
+         "${text}"
+         "\n"
+         "License: MIT/X11\n"
+         "${font_text}")
   mollibek_write(${out} "${copyright}")
 endfunction()

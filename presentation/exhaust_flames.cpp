@@ -1,5 +1,6 @@
 #include "presentation/exhaust_flames.h"
 
+#include "controls/keyboard.h"
 #include "core/game_state.h"
 
 const Flame flames[flameCount] = {
@@ -10,12 +11,12 @@ const Flame flames[flameCount] = {
 
 static bool thrustKeyHeld()
 {
-    return KeyDown['i'] || KeyDown['a'];
+    return keyHeld('i') || keyHeld('a');
 }
 
 static bool boosting()
 {
-    return (KeyDown['o'] || KeyDown['s']) && booster > 0;
+    return (keyHeld('o') || keyHeld('s')) && booster > 0;
 }
 
 // Double power makes thrust look like the single-power booster, and the

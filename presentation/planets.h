@@ -2,11 +2,12 @@
 #ifndef MOLLIBEK_PRESENTATION_PLANETS_H
 #define MOLLIBEK_PRESENTATION_PLANETS_H
 
+#include "simulation/planet_levels.h"
+
 const int planetCount = 3;
 
 struct Planet {
-    double lowestLevel;  // shown while enemyspeed lies strictly between
-    double highestLevel; // these two levels
+    LevelRange levels; // drawn while enemyspeed lies strictly inside
     const float *x;
     const float *y;
     int slot;

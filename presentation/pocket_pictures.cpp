@@ -1,15 +1,14 @@
 #include "presentation/pocket_pictures.h"
 
-#include <cmath>
-
 #include "core/game_state.h"
 #include "presentation/blink.h"
 #include "presentation/texture_table.h"
+#include "simulation/pockets.h"
 
 bool pocketsLit()
 {
     return (shipAim && blinkShows(40000, 20000))
-        || std::pow(double(discxo), 2) + std::pow(double(discyo), 2) > 0.00003;
+        || discAtShotSpeed();
 }
 
 static int pocketBaseSlot()

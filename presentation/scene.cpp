@@ -8,6 +8,7 @@
 #include "presentation/pocket_pictures.h"
 #include "presentation/standard_quad.h"
 #include "presentation/texture_table.h"
+#include "simulation/board_geometry.h"
 
 static void bindSlot(int slot)
 {
@@ -105,10 +106,10 @@ static void drawShip()
 }
 
 // The pockets stay put while the platform turns beneath them.
-static void drawPocket(float x, float y, int hitCount)
+static void drawPocket(BoardPoint centre, int hitCount)
 {
     glPushMatrix();
-    glTranslatef(x, y, 0);
+    glTranslatef(float(centre.x), float(centre.y), 0);
     drawPicture(pocketSlot(hitCount), 0.125f);
     glPopMatrix();
 }
@@ -127,9 +128,9 @@ void drawScene()
     drawBody(discx, discy, discangle, discSlot, 0.0625f);
     drawShip();
     drawBody(enemyx, enemyy, enemyangle, enemySlot, 0.125f);
-    drawPocket(-0.9647f, 0, pocketLeftHitCount);
-    drawPocket(0.9647f, 0, pocketRightHitCount);
-    drawPocket(0, 0.9647f, pocketTopHitCount);
+    drawPocket(leftPocket, pocketLeftHitCount);
+    drawPocket(rightPocket, pocketRightHitCount);
+    drawPocket(topPocket, pocketTopHitCount);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
 }

@@ -2,20 +2,18 @@
 
 #include "core/game_state.h"
 #include "core/numeric.h"
+#include "simulation/board_geometry.h"
 
-// The board is an uneven octagon: straight edges at x = -1, x = 1, y = 1 and
-// y = -0.8125, and a diagonal across each corner. Where a diagonal misses its
-// neighbouring edge the outline takes a short step; a centre exactly on a
-// line is still on the board.
+// A centre exactly on a line is still on the board.
 static bool offBoard(double x, double y)
 {
-    return (-0.344 < y && y < 0.344 && (x < -1 || x > 1))
-        || (-0.344 < x && x < 0.344 && y > 1)
-        || (-0.5156 < x && x < 0.5156 && y < -0.8125)
-        || (x < -0.344 && y > 0.344 && (1 - y) + x < -0.3444)
-        || (x > 0.344 && y > 0.344 && (1 - x) + (1 - y) < 0.6888)
-        || (x < -0.5156 && y < -0.344 && x + y < -1.3128)
-        || (x > 0.5156 && y < -0.344 && (1 - x) + y < -0.344);
+    return (-boardEdgeReach < y && y < boardEdgeReach && (x < -1 || x > 1))
+        || (-boardEdgeReach < x && x < boardEdgeReach && y > 1)
+        || (-boardBottomReach < x && x < boardBottomReach && y < boardBottom)
+        || (x < -boardEdgeReach && y > boardEdgeReach && (1 - y) + x < topLeftCornerCut)
+        || (x > boardEdgeReach && y > boardEdgeReach && (1 - x) + (1 - y) < topRightCornerCut)
+        || (x < -boardBottomReach && y < -boardEdgeReach && x + y < bottomLeftCornerCut)
+        || (x > boardBottomReach && y < -boardEdgeReach && (1 - x) + y < bottomRightCornerCut);
 }
 
 void loseShipOffBoard()

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/game_state.h"
+#include "simulation/board_geometry.h"
 #include "simulation/geometry.h"
 
 // The walls lie this far inside the board's edges.
@@ -20,19 +21,19 @@ static void damp()
 // is only slowed again, never sent outward.
 static void reboundStraightWalls(double x, double y)
 {
-    if (-0.344 < y && y < 0.344 && x < -1 + double(reboundInset)) {
+    if (-boardEdgeReach < y && y < boardEdgeReach && x < -1 + double(reboundInset)) {
         damp();
         discxo = myfabs(discxo);
     }
-    if (-0.344 < y && y < 0.344 && x > 1 - double(reboundInset)) {
+    if (-boardEdgeReach < y && y < boardEdgeReach && x > 1 - double(reboundInset)) {
         damp();
         discxo = -myfabs(discxo);
     }
-    if (-0.344 < x && x < 0.344 && y > 1 - double(reboundInset)) {
+    if (-boardEdgeReach < x && x < boardEdgeReach && y > 1 - double(reboundInset)) {
         damp();
         discyo = -myfabs(discyo);
     }
-    if (-0.5156 < x && x < 0.5156 && y < -0.8125 + double(reboundInset)) {
+    if (-boardBottomReach < x && x < boardBottomReach && y < boardBottom + double(reboundInset)) {
         damp();
         discyo = myfabs(discyo);
     }
@@ -53,17 +54,17 @@ static void reboundCornerWall(int &timeSinceLastRebound, float xSign, float ySig
 // beyond its line is not turned straight back out.
 static void reboundCornerWalls(double x, double y)
 {
-    if (timeSinceLastReboundA > 1 && x < -0.344 && y > 0.344
-        && ((1 - y) - reboundInset) + x < -0.3444)
+    if (timeSinceLastReboundA > 1 && x < -boardEdgeReach && y > boardEdgeReach
+        && ((1 - y) - reboundInset) + x < topLeftCornerCut)
         reboundCornerWall(timeSinceLastReboundA, 1, -1);
-    if (timeSinceLastReboundB > 1 && x > 0.344 && y > 0.344
-        && ((1 - x) - reboundInset) + ((1 - y) - reboundInset) < 0.6888)
+    if (timeSinceLastReboundB > 1 && x > boardEdgeReach && y > boardEdgeReach
+        && ((1 - x) - reboundInset) + ((1 - y) - reboundInset) < topRightCornerCut)
         reboundCornerWall(timeSinceLastReboundB, -1, -1);
-    if (timeSinceLastReboundC > 1 && x < -0.5156 && y < -0.344
-        && x + y < -1.3128 - reboundInset)
+    if (timeSinceLastReboundC > 1 && x < -boardBottomReach && y < -boardEdgeReach
+        && x + y < bottomLeftCornerCut - reboundInset)
         reboundCornerWall(timeSinceLastReboundC, 1, 1);
-    if (timeSinceLastReboundD > 1 && x > 0.5156 && y < -0.344
-        && (1 - x) + y < -0.344 + reboundInset)
+    if (timeSinceLastReboundD > 1 && x > boardBottomReach && y < -boardEdgeReach
+        && (1 - x) + y < bottomRightCornerCut + reboundInset)
         reboundCornerWall(timeSinceLastReboundD, -1, 1);
 }
 

@@ -5,11 +5,12 @@
 #include "core/camera.h"
 #include "core/game_state.h"
 #include "simulation/geometry.h"
+#include "simulation/planet_levels.h"
 
-// A planet drifts only while the level lies strictly between its bounds.
-static void driftPlanet(float &x, float &y, double low, double high, double dx, double dy)
+// A planet drifts only while the level lies strictly inside its range.
+static void driftPlanet(float &x, float &y, LevelRange levels, double dx, double dy)
 {
-    if (enemyspeed > low && enemyspeed < high) {
+    if (enemyspeed > levels.lowest && enemyspeed < levels.highest) {
         x = double(x) + dx * gamespeed;
         y = double(y) + dy * gamespeed;
     }
@@ -17,9 +18,9 @@ static void driftPlanet(float &x, float &y, double low, double high, double dx, 
 
 static void driftPlanets()
 {
-    driftPlanet(planetx, planety, 2.5, 3.6, 0.001, 0.001);
-    driftPlanet(planetx2, planety2, 5.4, 6.5, 0.0003, -0.0012);
-    driftPlanet(planetx3, planety3, 8, 9.2, 0.0015, -0.000375);
+    driftPlanet(planetx, planety, firstPlanetDriftLevels, 0.001, 0.001);
+    driftPlanet(planetx2, planety2, secondPlanetLevels, 0.0003, -0.0012);
+    driftPlanet(planetx3, planety3, thirdPlanetLevels, 0.0015, -0.000375);
 }
 
 // The board swings from 0 to four turns and back once per 180 degrees of

@@ -4,21 +4,22 @@
 
 #include "core/game_state.h"
 #include "core/numeric.h"
+#include "simulation/board_geometry.h"
 #include "simulation/geometry.h"
 
 struct Pocket {
-    double x, y;
+    BoardPoint centre;
     int *hitCount; // pots taken in a row
 };
 
 static const Pocket pockets[] = {
-    {-0.9647, 0, &pocketLeftHitCount},
-    {0.9647, 0, &pocketRightHitCount},
-    {0, 0.9647, &pocketTopHitCount},
+    {leftPocket, &pocketLeftHitCount},
+    {rightPocket, &pocketRightHitCount},
+    {topPocket, &pocketTopHitCount},
 };
 
 // A shot leaves at speed 0.006; a single rebound brings it below this.
-static bool atShotSpeed()
+bool discAtShotSpeed()
 {
     return std::pow(discxo, 2) + std::pow(discyo, 2) > 0.00003;
 }
@@ -28,7 +29,7 @@ static bool atShotSpeed()
 static bool takes(const Pocket &pocket)
 {
     return *pocket.hitCount <= 1 && pottable && takingShot
-        && std::pow(pocket.x - discx, 2) + std::pow(pocket.y - discy, 2) < 0.001736111111111111;
+        && std::pow(pocket.centre.x - discx, 2) + std::pow(pocket.centre.y - discy, 2) < 0.001736111111111111;
 }
 
 static void pot(const Pocket &pocket)
@@ -41,13 +42,13 @@ static void pot(const Pocket &pocket)
     booster = double(booster) + 50;
     hit = hit + 1;
     pottable = false;
-    discx = pocket.x;
-    discy = pocket.y;
+    discx = pocket.centre.x;
+    discy = pocket.centre.y;
 }
 
 void potDisc()
 {
-    takingShot = atShotSpeed();
+    takingShot = discAtShotSpeed();
     for (const Pocket &pocket : pockets)
         if (takes(pocket))
             pot(pocket);
@@ -56,13 +57,13 @@ void potDisc()
 void pushShipFromPockets()
 {
     for (const Pocket &pocket : pockets) {
-        if (!(std::pow(pocket.x - shipx, 2) + std::pow(pocket.y - shipy, 2) < 0.0625))
+        if (!(std::pow(pocket.centre.x - shipx, 2) + std::pow(pocket.centre.y - shipy, 2) < 0.0625))
             continue;
-        const float d = getDistance(shipx, shipy, float(pocket.x), float(pocket.y));
+        const float d = getDistance(shipx, shipy, float(pocket.centre.x), float(pocket.centre.y));
         // A ship exactly on the centre has no direction to be pushed in.
         if (d == 0)
             continue;
-        shipxthrust = double(shipxthrust) - (pocket.x - double(shipx)) / std::pow(d, 3) / 200000 * gamespeed;
-        shipythrust = double(shipythrust) - (pocket.y - double(shipy)) / std::pow(d, 3) / 200000 * gamespeed;
+        shipxthrust = double(shipxthrust) - (pocket.centre.x - double(shipx)) / std::pow(d, 3) / 200000 * gamespeed;
+        shipythrust = double(shipythrust) - (pocket.centre.y - double(shipy)) / std::pow(d, 3) / 200000 * gamespeed;
     }
 }

@@ -3,6 +3,10 @@
 #ifndef MOLLIBEK_SIMULATION_POCKETS_H
 #define MOLLIBEK_SIMULATION_POCKETS_H
 
+// Whether the disc moves fast enough to be potted: at the speed of a shot,
+// not yet slowed by a rebound. The pockets light up while it does.
+bool discAtShotSpeed();
+
 // Works out whether the disc moves at shot speed, then pots it in the first
 // pocket, left, right or top, that takes it.
 void potDisc();

@@ -5,6 +5,9 @@
 //   make_assets FOLDER                 writes the eleven .raw files into FOLDER
 //   make_assets --icons FOLDER         writes the icon theme's PNG files into FOLDER
 //   make_assets --window-icons FILE    writes the window's icons as C++ array items to FILE
+//   make_assets --list                 prints the game's picture files, one a line:
+//                                      name, width, height and how many texture
+//                                      slots the game fills from it
 //
 // The output is the same byte for byte on every run and machine: fixed
 // seeds, no clock, and arithmetic that does not lean on the C library's
@@ -19,6 +22,7 @@
 
 #include "pictures/desktop_icon.h"
 #include "pictures/pictures.h"
+#include "presentation/picture_files.h"
 
 namespace {
 
@@ -26,29 +30,39 @@ namespace {
 // layer and the title are drawn without it.
 enum class Blending { on, off };
 
-struct PictureFile {
-    const char* name;
+// The drawing of the picture file that fills a texture slot, the first
+// slot where a file fills several.
+struct Drawing {
+    int slot;
     Canvas (*draw)();
     Blending blending;
 };
 
-const PictureFile pictures[] = {
-    {"back.raw", board_picture, Blending::on},
-    {"backspin.raw", platform_picture, Blending::on},
-    {"ship.raw", ship_picture, Blending::on},
-    {"disc.raw", disc_picture, Blending::on},
-    {"enemy.raw", enemy_picture, Blending::on},
-    {"exhaust.raw", exhaust_picture, Blending::on},
-    {"pocketff.raw", pocket_picture, Blending::on},
-    {"stars.raw", stars_picture, Blending::off},
-    {"planet1.raw", small_planet_picture, Blending::on},
-    {"planet2.raw", big_planet_picture, Blending::on},
-    {"front.raw", title_picture, Blending::off},
+const Drawing drawings[] = {
+    {boardSlot, boardPicture, Blending::on},
+    {platformSlot, platformPicture, Blending::on},
+    {shipSlot, shipPicture, Blending::on},
+    {discSlot, discPicture, Blending::on},
+    {enemySlot, enemyPicture, Blending::on},
+    {exhaustSlot, exhaustPicture, Blending::on},
+    {pocketRestSlot, pocketPicture, Blending::on},
+    {starsSlot, starsPicture, Blending::off},
+    {firstPlanetSlot, smallPlanetPicture, Blending::on},
+    {bigPlanetSlot, bigPlanetPicture, Blending::on},
+    {titleSlot, titlePicture, Blending::off},
 };
 
-bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
+const Drawing *drawingOf(const PictureFile &picture)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    for (const Drawing &drawing : drawings)
+        if (drawing.slot == picture.firstSlot)
+            return &drawing;
+    return nullptr;
+}
+
+bool writeFile(const std::string &path, const std::vector<std::uint8_t> &bytes)
+{
+    std::FILE *file = std::fopen(path.c_str(), "wb");
     if (!file) {
         std::fprintf(stderr, "make_assets: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
         return false;
@@ -64,12 +78,22 @@ bool write_file(const std::string& path, const std::vector<std::uint8_t>& bytes)
     return written;
 }
 
-int write_pictures(const std::string& folder)
+int writePictures(const std::string &folder)
 {
-    for (const PictureFile& picture : pictures) {
-        Canvas canvas = picture.draw();
-        auto bytes = picture.blending == Blending::on ? canvas.cutout_rgb() : canvas.opaque_rgb();
-        if (!write_file(folder + "/" + picture.name, bytes))
+    for (const PictureFile &picture : pictureFiles) {
+        const Drawing *drawing = drawingOf(picture);
+        if (!drawing) {
+            std::fprintf(stderr, "make_assets: no drawing for %s\n", picture.name);
+            return 1;
+        }
+        Canvas canvas = drawing->draw();
+        if (canvas.width() != picture.width || canvas.height() != picture.height) {
+            std::fprintf(stderr, "make_assets: %s is drawn %d x %d, but the game reads it as %d x %d\n", picture.name,
+                         canvas.width(), canvas.height(), picture.width, picture.height);
+            return 1;
+        }
+        auto bytes = drawing->blending == Blending::on ? canvas.cutoutRgb() : canvas.opaqueRgb();
+        if (!writeFile(folder + "/" + picture.name, bytes))
             return 1;
     }
     return 0;
@@ -81,7 +105,7 @@ int writeIcons(const std::string &folder)
         std::string path = folder + "/" + icon.path;
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-        if (!write_file(path, icon.bytes))
+        if (!writeFile(path, icon.bytes))
             return 1;
     }
     return 0;
@@ -90,7 +114,15 @@ int writeIcons(const std::string &folder)
 int writeWindowIcons(const std::string &path)
 {
     std::string source = windowIconSource();
-    return write_file(path, std::vector<std::uint8_t>(source.begin(), source.end())) ? 0 : 1;
+    return writeFile(path, std::vector<std::uint8_t>(source.begin(), source.end())) ? 0 : 1;
+}
+
+int listPictures()
+{
+    for (const PictureFile &picture : pictureFiles)
+        std::printf("%s %d %d %d\n", picture.name, picture.width, picture.height,
+                    picture.lastSlot - picture.firstSlot + 1);
+    return 0;
 }
 
 int usage()
@@ -98,16 +130,19 @@ int usage()
     std::fprintf(stderr,
                  "usage: make_assets FOLDER               writes the game's eleven pictures into FOLDER\n"
                  "       make_assets --icons FOLDER       writes the icon theme's PNG files into FOLDER\n"
-                 "       make_assets --window-icons FILE  writes the window's icons as C++ array items to FILE\n");
+                 "       make_assets --window-icons FILE  writes the window's icons as C++ array items to FILE\n"
+                 "       make_assets --list               prints the picture files: name, width, height, slots\n");
     return 2;
 }
 
 }
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc == 2 && argv[1][0] != '-')
-        return write_pictures(argv[1]);
+        return writePictures(argv[1]);
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0)
+        return listPictures();
     if (argc == 3 && std::strcmp(argv[1], "--icons") == 0)
         return writeIcons(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--window-icons") == 0)

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 
 const BitmapFont *const atlasFonts[] = {&bitmapHelvetica18, &bitmapHelvetica12};
@@ -25,8 +29,6 @@ struct RasterPosition {
     bool valid;
     float x;
     float y;
-    // The viewport it was set in, which the glyphs are placed in too.
-    GLint viewport[4];
 };
 
 RasterPosition raster;
@@ -67,7 +69,7 @@ bool pixelSet(const BitmapFont &font, const BitmapGlyph &glyph, int column, int 
 }
 
 // White where a glyph sets its pixel, clear elsewhere: modulated by the
-// current colour, the glyph comes out in that colour.
+// text's colour, the glyph comes out in that colour.
 std::vector<unsigned char> atlasTexels()
 {
     std::vector<unsigned char> rgba(std::size_t(atlasWidth) * atlasHeight * 4, 0);
@@ -112,6 +114,46 @@ bool insideClipVolume(const float clip[4])
     return true;
 }
 
+// The glyphs of the text being written, waiting to be drawn together in one
+// draw: in the colour and the viewport of their raster position.
+const int maxPendingGlyphs = 128;
+
+struct PendingText {
+    int glyphs;
+    GLfloat colour[4];
+    GLint viewport[4];
+    // left, bottom, right, top: window pixels from the viewport's corner
+    float corners[maxPendingGlyphs][4];
+    // s0, t0, s1, t1 in the atlas
+    float texels[maxPendingGlyphs][4];
+};
+
+PendingText pending;
+
+#ifdef __EMSCRIPTEN__
+// The browser's GL emulation (-sLEGACY_GL_EMULATION) keeps the current
+// colour to itself: glGet does not know it.
+void readCurrentColour(GLfloat colour[4])
+{
+    EM_ASM({ HEAPF32.set(GLImmediate.clientColor, $0 >> 2); }, colour);
+}
+
+// As soon as the code of this frame returns, before the browser shows it.
+void flushAfterThisFrame()
+{
+    EM_ASM({ queueMicrotask(function() { _bitmapTextFlushAfterFrame(); }); });
+}
+#else
+void readCurrentColour(GLfloat colour[4])
+{
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+}
+
+void flushAfterThisFrame()
+{
+}
+#endif
+
 // The state the glyphs change, as it was before them.
 struct SavedState {
     GLint matrixMode;
@@ -120,10 +162,11 @@ struct SavedState {
     GLboolean alphaTest;
     GLint alphaFunc;
     GLfloat alphaRef;
+    GLfloat colour[4];
 };
 
 // Window coordinates, one unit a pixel from the viewport's lower left, and
-// the atlas with the alpha test: the glyph's set pixels pass in the current
+// the atlas with the alpha test: the glyphs' set pixels pass in the text's
 // colour, the rest are discarded, and blending treats them as it treats
 // glBitmap's.
 SavedState beginGlyphs()
@@ -135,11 +178,12 @@ SavedState beginGlyphs()
     saved.alphaTest = glIsEnabled(GL_ALPHA_TEST);
     glGetIntegerv(GL_ALPHA_TEST_FUNC, &saved.alphaFunc);
     glGetFloatv(GL_ALPHA_TEST_REF, &saved.alphaRef);
+    readCurrentColour(saved.colour);
 
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(0, raster.viewport[2], 0, raster.viewport[3], -1, 1);
+    glOrtho(0, pending.viewport[2], 0, pending.viewport[3], -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
@@ -149,6 +193,7 @@ SavedState beginGlyphs()
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0);
+    glColor4fv(pending.colour);
     return saved;
 }
 
@@ -156,6 +201,7 @@ SavedState beginGlyphs()
 // cannot tell whether it was on.
 void endGlyphs(const SavedState &saved)
 {
+    glColor4fv(saved.colour);
     glAlphaFunc(saved.alphaFunc, saved.alphaRef);
     if (!saved.alphaTest)
         glDisable(GL_ALPHA_TEST);
@@ -175,29 +221,23 @@ const float bitmapSnap = 1e-4f;
 
 // The glyph's quad over the pixels glBitmap would set: its lower left pixel
 // at floor(raster + snap - origin).
-void drawGlyph(const BitmapGlyph &glyph, const AtlasCell &cell)
+void addGlyph(const BitmapGlyph &glyph, const AtlasCell &cell)
 {
-    float left = std::floor(raster.x + bitmapSnap - glyph.xorig) - raster.viewport[0];
-    float bottom = std::floor(raster.y + bitmapSnap - glyph.yorig) - raster.viewport[1];
-    float right = left + glyph.width;
-    float top = bottom + glyph.height;
-    float s0 = float(cell.x) / atlasWidth;
-    float s1 = float(cell.x + glyph.width) / atlasWidth;
-    float t0 = float(cell.y) / atlasHeight;
-    float t1 = float(cell.y + glyph.height) / atlasHeight;
-
-    SavedState saved = beginGlyphs();
-    glBegin(GL_TRIANGLE_FAN);
-    glTexCoord2f(s0, t0);
-    glVertex2f(left, bottom);
-    glTexCoord2f(s1, t0);
-    glVertex2f(right, bottom);
-    glTexCoord2f(s1, t1);
-    glVertex2f(right, top);
-    glTexCoord2f(s0, t1);
-    glVertex2f(left, top);
-    glEnd();
-    endGlyphs(saved);
+    if (pending.glyphs == maxPendingGlyphs)
+        bitmapTextFlush();
+    if (pending.glyphs == 0)
+        flushAfterThisFrame();
+    float *corners = pending.corners[pending.glyphs];
+    corners[0] = std::floor(raster.x + bitmapSnap - glyph.xorig) - pending.viewport[0];
+    corners[1] = std::floor(raster.y + bitmapSnap - glyph.yorig) - pending.viewport[1];
+    corners[2] = corners[0] + glyph.width;
+    corners[3] = corners[1] + glyph.height;
+    float *texels = pending.texels[pending.glyphs];
+    texels[0] = float(cell.x) / atlasWidth;
+    texels[1] = float(cell.y) / atlasHeight;
+    texels[2] = float(cell.x + glyph.width) / atlasWidth;
+    texels[3] = float(cell.y + glyph.height) / atlasHeight;
+    pending.glyphs++;
 }
 
 } // namespace
@@ -219,11 +259,13 @@ void bitmapTextLoad()
 // In single precision, as GL computes it.
 void bitmapTextRasterPos(float x, float y)
 {
+    bitmapTextFlush();
     float modelview[16];
     float projection[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, raster.viewport);
+    glGetIntegerv(GL_VIEWPORT, pending.viewport);
+    readCurrentColour(pending.colour);
 
     const float object[4] = {x, y, 0, 1};
     float eye[4];
@@ -234,10 +276,10 @@ void bitmapTextRasterPos(float x, float y)
     if (!raster.valid)
         return;
     float reciprocal = 1.0f / clip[3];
-    float halfWidth = raster.viewport[2] / 2.0f;
-    float halfHeight = raster.viewport[3] / 2.0f;
-    raster.x = clip[0] * reciprocal * halfWidth + (raster.viewport[0] + halfWidth);
-    raster.y = clip[1] * reciprocal * halfHeight + (raster.viewport[1] + halfHeight);
+    float halfWidth = pending.viewport[2] / 2.0f;
+    float halfHeight = pending.viewport[3] / 2.0f;
+    raster.x = clip[0] * reciprocal * halfWidth + (pending.viewport[0] + halfWidth);
+    raster.y = clip[1] * reciprocal * halfHeight + (pending.viewport[1] + halfHeight);
 }
 
 void bitmapTextCharacter(void *font, int character)
@@ -247,6 +289,36 @@ void bitmapTextCharacter(void *font, int character)
         return;
     const BitmapGlyph &glyph = atlasFonts[number]->glyphs[character];
     if (glyph.width > 0)
-        drawGlyph(glyph, cells[number][character]);
+        addGlyph(glyph, cells[number][character]);
     raster.x += glyph.advance;
 }
+
+void bitmapTextFlush()
+{
+    if (pending.glyphs == 0)
+        return;
+    SavedState saved = beginGlyphs();
+    glBegin(GL_QUADS);
+    for (int glyph = 0; glyph < pending.glyphs; glyph++) {
+        const float *corners = pending.corners[glyph];
+        const float *texels = pending.texels[glyph];
+        glTexCoord2f(texels[0], texels[1]);
+        glVertex2f(corners[0], corners[1]);
+        glTexCoord2f(texels[2], texels[1]);
+        glVertex2f(corners[2], corners[1]);
+        glTexCoord2f(texels[2], texels[3]);
+        glVertex2f(corners[2], corners[3]);
+        glTexCoord2f(texels[0], texels[3]);
+        glVertex2f(corners[0], corners[3]);
+    }
+    glEnd();
+    endGlyphs(saved);
+    pending.glyphs = 0;
+}
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void bitmapTextFlushAfterFrame()
+{
+    bitmapTextFlush();
+}
+#endif

@@ -4,20 +4,26 @@
 # picture's bytes are missing, play on, and name each bad file with its
 # folder on stderr: one line each time the game loads it, and when not one
 # file gave a byte, a last line that says where to start the game.
-# Usage: bad_images_test.sh CASE GAME ASSETS_FOLDER   (with DISPLAY set)
+# Usage: bad_images_test.sh CASE GAME ASSETS_FOLDER MAKE_ASSETS   (with DISPLAY set)
 # CASE: missing, empty, directory, unreadable, read_fails, short or longer.
 set -u
 case_name=$1
 game=$2
 assets=$3
+make_assets=$4
 # shellcheck source-path=SCRIPTDIR source=../game/game_window.sh
 . "$(dirname "$0")/../game/game_window.sh"
 
-# Load order of the pictures; the pocket picture fills four slots.
-loads=(back.raw backspin.raw ship.raw disc.raw enemy.raw exhaust.raw
-       pocketff.raw pocketff.raw pocketff.raw pocketff.raw
-       stars.raw planet1.raw planet2.raw front.raw)
-mapfile -t pictures < <(printf '%s\n' "${loads[@]}" | awk '!seen[$0]++')
+# The picture files in load order, and the loads: a file is loaded once
+# for each texture slot it fills.
+list=$("$make_assets" --list) || fail "make_assets --list failed"
+pictures=()
+loads=()
+while read -r name _width _height slots; do
+    pictures+=("$name")
+    for ((slot = 0; slot < slots; slot++)); do loads+=("$name"); done
+done <<<"$list"
+[ "${#loads[@]}" -gt 0 ] || fail "make_assets --list gave no pictures"
 skipped=77
 
 folder=$WORK/pictures

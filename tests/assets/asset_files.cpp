@@ -9,13 +9,6 @@
 #include <stdexcept>
 #include <sys/wait.h>
 
-const PictureFile pictureFiles[11] = {
-    {"back.raw", 512, 512},    {"backspin.raw", 512, 512}, {"ship.raw", 64, 64},
-    {"disc.raw", 32, 32},      {"enemy.raw", 64, 64},      {"exhaust.raw", 32, 32},
-    {"pocketff.raw", 64, 64},  {"stars.raw", 512, 512},    {"planet1.raw", 128, 128},
-    {"planet2.raw", 256, 256}, {"front.raw", 512, 512},
-};
-
 int Pixel::brightest() const
 {
     return std::max(r, std::max(g, b));
@@ -39,7 +32,7 @@ Pixel RawPicture::wrapped(int row, int col) const
     return at((row % height_ + height_) % height_, (col % width_ + width_) % width_);
 }
 
-std::vector<std::uint8_t> readFile(const std::string& path)
+std::vector<std::uint8_t> readFile(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -47,7 +40,7 @@ std::vector<std::uint8_t> readFile(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-RawPicture committedPicture(const char* name, int width, int height)
+RawPicture committedPicture(const char *name, int width, int height)
 {
     return RawPicture(readFile(std::string(ASSETS_FOLDER) + "/" + name), width, height);
 }
@@ -67,22 +60,22 @@ TemporaryFolder::~TemporaryFolder()
 }
 
 // For the shell: the tests' paths hold no single quotes.
-static std::string quoted(const std::string& word)
+static std::string quoted(const std::string &word)
 {
     return "'" + word + "'";
 }
 
-int runMakeAssets(const std::vector<std::string>& arguments, const std::string& errors)
+int runMakeAssets(const std::vector<std::string> &arguments, const std::string &errors, const std::string &output)
 {
     std::string command = quoted(MAKE_ASSETS_PATH);
-    for (const std::string& argument : arguments)
+    for (const std::string &argument : arguments)
         command += " " + quoted(argument);
-    command += " 2>" + quoted(errors);
+    command += " 2>" + quoted(errors) + " >" + quoted(output);
     int status = std::system(command.c_str());
     return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string textOf(const std::string& path)
+std::string textOf(const std::string &path)
 {
     std::vector<std::uint8_t> bytes = readFile(path);
     return std::string(bytes.begin(), bytes.end());

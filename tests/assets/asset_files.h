@@ -1,5 +1,5 @@
-// The eleven picture files as the game reads them, and the generator that
-// makes them, for the tests of assets.
+// The picture files as the game reads them, and the generator that makes
+// them, for the tests of assets.
 #ifndef MOLLIBEK_TESTS_ASSETS_ASSET_FILES_H
 #define MOLLIBEK_TESTS_ASSETS_ASSET_FILES_H
 
@@ -7,13 +7,7 @@
 #include <string>
 #include <vector>
 
-struct PictureFile {
-    const char* name;
-    int width, height;
-};
-
-// In the game's load order.
-extern const PictureFile pictureFiles[11];
+#include "presentation/picture_files.h"
 
 struct Pixel {
     int r, g, b;
@@ -36,28 +30,30 @@ private:
     int width_, height_;
 };
 
-std::vector<std::uint8_t> readFile(const std::string& path);
+std::vector<std::uint8_t> readFile(const std::string &path);
 // A committed picture from assets/; throws if the file is missing or its
 // size is not width x height x 3.
-RawPicture committedPicture(const char* name, int width, int height);
+RawPicture committedPicture(const char *name, int width, int height);
 
 // A fresh empty folder, removed with everything in it by the destructor.
 class TemporaryFolder {
 public:
     TemporaryFolder();
     ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& path() const { return path_; }
+    TemporaryFolder(const TemporaryFolder &) = delete;
+    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
+    const std::string &path() const { return path_; }
 
 private:
     std::string path_;
 };
 
 // Runs the built make_assets with the given arguments, its error output
-// sent to the file `errors`; returns its exit status, -1 if it did not exit.
-int runMakeAssets(const std::vector<std::string>& arguments, const std::string& errors);
+// sent to the file `errors` and its output to the file `output`; returns its
+// exit status, -1 if it did not exit.
+int runMakeAssets(const std::vector<std::string> &arguments, const std::string &errors,
+                  const std::string &output = "/dev/null");
 // The text of a file.
-std::string textOf(const std::string& path);
+std::string textOf(const std::string &path);
 
 #endif

@@ -58,4 +58,20 @@ TEST(BoardPicture, FollowsTheOutlineThatLosesTheShip)
     EXPECT_GT(off, 512 * 48);
 }
 
+// The textures repeat, so a texel on one edge of a picture is blended into
+// the opposite edge: the board and the platform leave the outermost ring of
+// their squares empty.
+TEST(BoardPicture, BoardAndPlatformLeaveTheirOutermostRingBlack)
+{
+    for (const char *name : {"back.raw", "backspin.raw"}) {
+        SCOPED_TRACE(name);
+        RawPicture picture = committedPicture(name, 512, 512);
+        int lit = 0;
+        for (int i = 0; i < 512; ++i)
+            lit += !picture.at(0, i).black() + !picture.at(511, i).black() + !picture.at(i, 0).black()
+                 + !picture.at(i, 511).black();
+        EXPECT_EQ(lit, 0);
+    }
+}
+
 }

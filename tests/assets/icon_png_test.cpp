@@ -15,13 +15,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::uint32_t bigEndian32(const Bytes& b, std::size_t at)
+std::uint32_t bigEndian32(const Bytes &b, std::size_t at)
 {
     return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
 }
 
 // Bit by bit, as the PNG standard defines it.
-std::uint32_t crc32(const Bytes& b, std::size_t from, std::size_t to)
+std::uint32_t crc32(const Bytes &b, std::size_t from, std::size_t to)
 {
     std::uint32_t crc = 0xffffffffu;
     for (std::size_t i = from; i < to; ++i) {
@@ -87,7 +87,7 @@ TEST_P(IconPng, HasTheSignatureAndAnRgbaHeaderOfItsSize)
     std::vector<Chunk> all = chunks();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.front().type, "IHDR");
-    const Bytes& header = all.front().data;
+    const Bytes &header = all.front().data;
     ASSERT_EQ(header.size(), 13u);
     EXPECT_EQ(bigEndian32(header, 0), size);
     EXPECT_EQ(bigEndian32(header, 4), size);
@@ -100,7 +100,7 @@ TEST_P(IconPng, ImageDataIsACompleteZlibStream)
 {
     std::size_t size = GetParam();
     Bytes stream;
-    for (const Chunk& chunk : chunks())
+    for (const Chunk &chunk : chunks())
         if (chunk.type == "IDAT")
             stream.insert(stream.end(), chunk.data.begin(), chunk.data.end());
     ASSERT_GE(stream.size(), 6u);

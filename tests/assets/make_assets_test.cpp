@@ -3,7 +3,9 @@
 // do its work.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "asset_files.h"
@@ -16,13 +18,39 @@ TEST(MakeAssets, MakesEachCommittedPictureByteForByte)
     std::string errors = out.path() + "/errors.txt";
     ASSERT_EQ(runMakeAssets({out.path()}, errors), 0) << textOf(errors);
 
-    for (const PictureFile& picture : pictureFiles) {
+    for (const PictureFile &picture : pictureFiles) {
         SCOPED_TRACE(picture.name);
         std::vector<std::uint8_t> made = readFile(out.path() + "/" + picture.name);
         EXPECT_EQ(made.size(), std::size_t(picture.width) * picture.height * 3);
         EXPECT_TRUE(made == readFile(std::string(ASSETS_FOLDER) + "/" + picture.name))
             << "assets/" << picture.name << " differs from the generator's output; renew it with make_assets";
     }
+}
+
+// The install rules take every .raw file of assets/, so it must hold the
+// game's pictures and nothing else.
+TEST(MakeAssets, AssetsFolderHoldsTheGamesPicturesAlone)
+{
+    std::set<std::string> expected, found;
+    for (const PictureFile &picture : pictureFiles)
+        expected.insert(picture.name);
+    for (const auto &entry : std::filesystem::directory_iterator(ASSETS_FOLDER))
+        found.insert(entry.path().filename().string());
+    EXPECT_EQ(found, expected);
+}
+
+// The shell tests take the list from here: one file a line with its width,
+// height and number of texture slots, in load order.
+TEST(MakeAssets, ListsThePictureFiles)
+{
+    TemporaryFolder out;
+    std::string errors = out.path() + "/errors.txt", list = out.path() + "/list.txt";
+    ASSERT_EQ(runMakeAssets({"--list"}, errors, list), 0) << textOf(errors);
+    std::string expected;
+    for (const PictureFile &picture : pictureFiles)
+        expected += std::string(picture.name) + " " + std::to_string(picture.width) + " " + std::to_string(picture.height)
+                  + " " + std::to_string(picture.lastSlot - picture.firstSlot + 1) + "\n";
+    EXPECT_EQ(textOf(list), expected);
 }
 
 TEST(MakeAssets, ReportsAFolderItCannotWrite)
@@ -54,10 +82,11 @@ TEST(MakeAssets, ReportsIconFilesItCannotWrite)
 
 TEST(MakeAssets, AnswersAWrongCommandLineWithItsUsage)
 {
-    const std::vector<std::string> wrong[] = {{}, {"--icons"}, {"--window-icons"}, {"--bogus", "folder"}, {"one", "two"}, {"--icons", "a", "b"}};
+    const std::vector<std::string> wrong[] = {{},           {"--icons"},    {"--window-icons"}, {"--bogus", "folder"},
+                                              {"one", "two"}, {"--icons", "a", "b"}, {"--list", "x"}};
     TemporaryFolder out;
     std::string errors = out.path() + "/errors.txt";
-    for (const std::vector<std::string>& arguments : wrong) {
+    for (const std::vector<std::string> &arguments : wrong) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         EXPECT_EQ(runMakeAssets(arguments, errors), 2);
         EXPECT_NE(textOf(errors).find("usage: make_assets"), std::string::npos);

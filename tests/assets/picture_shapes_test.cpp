@@ -11,7 +11,7 @@
 namespace {
 
 struct RoundPicture {
-    const char* name;
+    const char *name;
     int size;
     double centre; // on both axes, in pixels from the top left corner
     double solid;  // pixel centres nearer than this are not black
@@ -29,7 +29,7 @@ const RoundPicture roundPictures[] = {
 
 TEST(PictureShapes, RoundPicturesAreBlackOutsideTheirCircleAndSolidWithin)
 {
-    for (const RoundPicture& round : roundPictures) {
+    for (const RoundPicture &round : roundPictures) {
         SCOPED_TRACE(round.name);
         RawPicture picture = committedPicture(round.name, round.size, round.size);
         int wrong = 0;
@@ -62,7 +62,7 @@ TEST(PictureShapes, PocketIsSymmetricAboutPixel32_32)
     EXPECT_EQ(wrong, 0);
 }
 
-int firstSolidRow(const RawPicture& picture, int col)
+int firstSolidRow(const RawPicture &picture, int col)
 {
     for (int row = 0; row < picture.height(); ++row)
         if (!picture.at(row, col).black())
@@ -83,7 +83,7 @@ TEST(PictureShapes, ShipPointsUp)
     EXPECT_LT(nose, 8);
 }
 
-int rowLight(const RawPicture& picture, int row)
+int rowLight(const RawPicture &picture, int row)
 {
     int sum = 0;
     for (int col = 0; col < picture.width(); ++col) {

@@ -11,7 +11,7 @@ namespace {
 
 const int size = 512;
 
-bool brightestAround(const RawPicture& stars, int row, int col)
+bool brightestAround(const RawPicture &stars, int row, int col)
 {
     int value = stars.at(row, col).brightest();
     for (int i = -1; i <= 1; ++i)
@@ -22,7 +22,7 @@ bool brightestAround(const RawPicture& stars, int row, int col)
 }
 
 // The sky's own light near a point: the median of the 15 x 15 pixels around.
-int skyAround(const RawPicture& stars, int row, int col)
+int skyAround(const RawPicture &stars, int row, int col)
 {
     std::vector<int> values;
     for (int i = -7; i <= 7; ++i)

@@ -1,8 +1,8 @@
 #include <climits>
 #include <cmath>
 
-#include "collision_fixture.h"
 #include "simulation/arena_boundary.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 

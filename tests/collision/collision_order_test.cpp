@@ -1,7 +1,7 @@
 // The stages of one tick's collision, seen through what each leaves for the
 // next.
-#include "collision_fixture.h"
 #include "simulation/collision.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "collision_fixture.h"
 #include "simulation/disc_catch.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 

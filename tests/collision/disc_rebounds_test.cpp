@@ -1,7 +1,7 @@
 #include <climits>
 
-#include "collision_fixture.h"
 #include "simulation/disc_rebounds.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include <climits>
 #include <cmath>
 
-#include "collision_fixture.h"
-#include "simulation/geometry.h"
 #include "simulation/pockets.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ TEST_F(Potting, DiscAtShotSpeedIsPotted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.pocket.name << " pocket, gamespeed " << c.gamespeed);
-        resetVars();
+        SetUp();
         gamespeed = c.gamespeed;
         pocketLeftHitCount = 1;
         pocketRightHitCount = 1;
@@ -160,26 +159,29 @@ TEST_F(Potting, ShotFlagFollowsTheSpeed)
     }
 }
 
-// The push of one pocket on one velocity component, worked out as the game
-// does: in double, stored as a float.
-float pushed(float thrust, double centre, float ship, float d)
-{
-    return double(thrust) - (centre - double(ship)) / std::pow(d, 3) / 200000 * gamespeed;
-}
-
 using PocketPush = InPlay;
 
+// Within a quarter of a pocket's centre the ship's velocity gains the offset
+// from the centre to the ship over the cube of its distance, / 200000 and
+// times gamespeed: the push falls with the square of the distance.
 TEST_F(PocketPush, PushesTheShipAwayFromTheCentre)
 {
     const struct {
         const PocketPlace &pocket;
         float x, y, gamespeed;
         float xthrust, ythrust;
+        float xthrustAfter, ythrustAfter;
     } cases[] = {
-        {left, -0.7647f, 0, 1, 0, 0},
-        {top, 0, 0.8f, 1, 0, 0},
-        {right, 0.8f, 0.1f, 2, 0.001f, -0.0005f},
-        {top, -0.1f, 1.05f, 0.5f, 0, 0},
+        // 0.2 right of the left centre: 0.2 / 0.2^3 / 200000 = 0.000125
+        {left, -0.7647f, 0, 1, 0, 0, 0.00012500002f, 0},
+        // 0.1647 below the top one: 1 / 0.1647^2 / 200000 = 0.000184
+        {top, 0, 0.8f, 1, 0, 0, 0, -0.00018432447f},
+        // left of and above the right one, at twice the pace: d = 0.19268,
+        // 0.1647 / d^3 / 100000 = 0.000230, 0.1 / d^3 / 100000 = 0.000140
+        {right, 0.8f, 0.1f, 2, 0.001f, -0.0005f, 0.0007697632f, -0.00036020836f},
+        // left of and above the top one, at half the pace: d = 0.13144,
+        // 0.1 / d^3 / 400000 = 0.000110, 0.0853 / d^3 / 400000 = 0.0000939
+        {top, -0.1f, 1.05f, 0.5f, 0, 0, -0.000110096116f, 9.3911935e-05f},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "ship at (" << c.x << ", " << c.y << ")");
@@ -190,26 +192,9 @@ TEST_F(PocketPush, PushesTheShipAwayFromTheCentre)
         shipxthrust = c.xthrust;
         shipythrust = c.ythrust;
         pushShipFromPockets();
-        const float d = getDistance(c.x, c.y, c.pocket.x, c.pocket.y);
-        EXPECT_EQ(shipxthrust, pushed(c.xthrust, c.pocket.x, c.x, d));
-        EXPECT_EQ(shipythrust, pushed(c.ythrust, c.pocket.y, c.y, d));
+        EXPECT_EQ(shipxthrust, c.xthrustAfter);
+        EXPECT_EQ(shipythrust, c.ythrustAfter);
     }
-}
-
-TEST_F(PocketPush, StrengthFallsWithTheSquareOfTheDistance)
-{
-    shipx = -0.7647f;
-    shipy = 0;
-    pushShipFromPockets();
-    EXPECT_NEAR(shipxthrust, 0.000125, 1e-10);
-    EXPECT_EQ(shipythrust, 0);
-
-    SetUp();
-    shipx = 0;
-    shipy = 0.8f;
-    pushShipFromPockets();
-    EXPECT_EQ(shipxthrust, 0);
-    EXPECT_NEAR(shipythrust, -0.000184, 1e-6);
 }
 
 TEST_F(PocketPush, NoPushBeyondAQuarter)

@@ -1,7 +1,6 @@
 // What each held key does to the ship and the disc in one tick.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "controls/keyboard.h"
@@ -24,14 +23,6 @@ protected:
     }
 };
 
-// One engine push along heading a, by the rule: sin(h) / thrust * factor *
-// power * gamespeed, worked out in double.
-double push(double (*component)(double), float a, double factor, float pw, float gs)
-{
-    const double h = double(a) * deg;
-    return component(h) / 25000 * factor * pw * gs;
-}
-
 } // namespace
 
 TEST_F(Keys, CallbacksKeepTheTableByUnsignedCode)
@@ -44,6 +35,9 @@ TEST_F(Keys, CallbacksKeepTheTableByUnsignedCode)
     EXPECT_TRUE(KeyDown[255]);
 }
 
+// One tick of thrust adds sin(h) / 25000 and cos(h) / 25000 times power and
+// gamespeed; a boost three times that. At the heading 30 degrees: 0.5 / 25000
+// = 0.00002 across, 0.8660254 / 25000 = 0.000034641016 up.
 TEST_F(Keys, EnginePushes)
 {
     struct Case {
@@ -52,27 +46,29 @@ TEST_F(Keys, EnginePushes)
         float power;
         float gamespeed;
         bool aiming;
-        bool thrusts;
-        bool boosts;
+        float xthrust, ythrust;
         float boosterAfter;
     };
     const Case cases[] = {
-        {"i", 30, 1, 1, false, true, false, 200},
-        {"a", 30, 1, 1, false, true, false, 200},
-        {"i", 30, 2, 1, false, true, false, 200},
-        {"i", 200, 1, 1.75f, false, true, false, 200},
-        {"o", 30, 1, 1, false, false, true, 199},
-        {"s", 30, 1, 2.5f, false, false, true, 197.5f},
-        {"o", 30, 2, 1, false, false, true, 199},
-        {"io", 30, 1, 1, false, true, true, 199},
-        {"o", 30, 1, 1, true, false, false, 200},
-        {"io", 30, 1, 1, true, true, false, 200},
-        {"I", 30, 1, 1, false, false, false, 200},
-        {"A", 30, 1, 1, false, false, false, 200},
-        {"O", 30, 1, 1, false, false, false, 200},
-        {"S", 30, 1, 1, false, false, false, 200},
+        {"i", 30, 1, 1, false, 2e-05f, 3.4641016e-05f, 200},
+        {"a", 30, 1, 1, false, 2e-05f, 3.4641016e-05f, 200},
+        {"i", 30, 2, 1, false, 4e-05f, 6.928203e-05f, 200},
+        // sin 200 degrees = -0.34202014, cos = -0.93969262; times 1.75
+        {"i", 200, 1, 1.75f, false, -2.3941408e-05f, -6.5778484e-05f, 200},
+        {"o", 30, 1, 1, false, 6e-05f, 0.00010392305f, 199},
+        {"s", 30, 1, 2.5f, false, 0.00014999999f, 0.00025980762f, 197.5f},
+        {"o", 30, 2, 1, false, 0.00012f, 0.0002078461f, 199},
+        {"io", 30, 1, 1, false, 8e-05f, 0.00013856406f, 199},
+        {"o", 30, 1, 1, true, 0, 0, 200},
+        {"io", 30, 1, 1, true, 2e-05f, 3.4641016e-05f, 200},
+        {"I", 30, 1, 1, false, 0, 0, 200},
+        {"A", 30, 1, 1, false, 0, 0, 200},
+        {"O", 30, 1, 1, false, 0, 0, 200},
+        {"S", 30, 1, 1, false, 0, 0, 200},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.keys << "\" heading " << c.heading << " power " << c.power
+                                        << " gamespeed " << c.gamespeed << " aiming " << c.aiming);
         SetUp();
         shipangle = c.heading;
         power = c.power;
@@ -82,19 +78,9 @@ TEST_F(Keys, EnginePushes)
 
         keys();
 
-        // Thrust and boost are added one after the other, each stored.
-        float expectX = 0, expectY = 0;
-        if (c.thrusts) {
-            expectX = double(expectX) + push(std::sin, c.heading, 1, c.power, c.gamespeed);
-            expectY = double(expectY) + push(std::cos, c.heading, 1, c.power, c.gamespeed);
-        }
-        if (c.boosts) {
-            expectX = double(expectX) + push(std::sin, c.heading, 3, c.power, c.gamespeed);
-            expectY = double(expectY) + push(std::cos, c.heading, 3, c.power, c.gamespeed);
-        }
-        EXPECT_EQ(shipxthrust, expectX) << '"' << c.keys << "\" aiming " << c.aiming;
-        EXPECT_EQ(shipythrust, expectY) << '"' << c.keys << "\" aiming " << c.aiming;
-        EXPECT_EQ(booster, c.boosterAfter) << '"' << c.keys << "\" aiming " << c.aiming;
+        EXPECT_EQ(shipxthrust, c.xthrust);
+        EXPECT_EQ(shipythrust, c.ythrust);
+        EXPECT_EQ(booster, c.boosterAfter);
         TearDown();
     }
 }
@@ -106,10 +92,9 @@ TEST_F(Keys, BoostTestsTheFuelOnceAndMayOverdraw)
     hold("o");
 
     keys();
-    EXPECT_EQ(booster, float(double(0.5f) - double(1.2f)));
-    EXPECT_LT(booster, 0.0f);
+    EXPECT_EQ(booster, -0.70000005f);
     const float afterFirst = shipythrust;
-    EXPECT_EQ(afterFirst, float(push(std::cos, 0, 3, 1, 1.2f))) << "one full boost step";
+    EXPECT_EQ(afterFirst, 0.000144f) << "one full boost step: 3 / 25000 * 1.2";
 
     keys();
     EXPECT_EQ(shipythrust, afterFirst) << "an empty tank gives no boost";
@@ -198,12 +183,13 @@ TEST_F(Keys, ShotReplacesTheVelocitiesAlongTheTurnedHeading)
 
     keys();
 
-    const double h = double(31.0f) * deg; // the heading after this tick's turn
+    // Along the heading after this tick's turn, 31 degrees: sin 31 degrees =
+    // 0.51503807, cos = 0.85716730.
     EXPECT_FALSE(shipAim);
-    EXPECT_EQ(discxo, float(std::sin(h) * 0.006));
-    EXPECT_EQ(discyo, float(std::cos(h) * 0.006));
-    EXPECT_EQ(shipxthrust, float(std::sin(h) * -0.001));
-    EXPECT_EQ(shipythrust, float(std::cos(h) * -0.001));
+    EXPECT_EQ(discxo, 0.0030902284f);
+    EXPECT_EQ(discyo, 0.005143004f);
+    EXPECT_EQ(shipxthrust, -0.0005150381f);
+    EXPECT_EQ(shipythrust, -0.0008571673f);
 }
 
 TEST_F(Keys, SpaceWithoutTheDiscDoesNothing)
@@ -223,8 +209,6 @@ TEST_F(Keys, StoresTheDoubleResultWhereFloatArithmeticWouldDiffer)
     hold("i");
     keys();
 
-    const float inDouble = double(0.0003f) + 1.0 / 25000 * 1 * double(0.9f);
-    const float inFloat = 0.0003f + 1.0f / 25000.0f * 1.0f * 0.9f;
-    ASSERT_NE(inDouble, inFloat);
-    EXPECT_EQ(shipythrust, inDouble);
+    // 0.0003 + 0.000036 worked out in float comes out one step lower.
+    EXPECT_EQ(shipythrust, 0.00033600003f);
 }

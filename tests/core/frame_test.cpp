@@ -13,11 +13,7 @@ class Frame : public FreshGame {
 protected:
     void SetUp() override
     {
-        FreshGame::SetUp();
-        fps = 100;
-        timebase = -1;
-        myframe = 0;
-        gamespeed = 0;
+        startFreshProgram();
         clock = 0;
     }
 
@@ -48,47 +44,6 @@ TEST_F(Frame, PlayRenewsTheTimeScaleFromTheLatestRate)
     fps = 60;
     nextFrame();
     EXPECT_EQ(gamespeed, 2.0f);
-}
-
-TEST_F(Frame, DoublePowerComesOnTheFirstFrameTheMessageShows)
-{
-    intro = false;
-    enemyspeed = 5.53f;
-    frame = 9; // the next frame is 10: the message is off
-    nextFrame();
-    EXPECT_EQ(power, 1.0f);
-    frame = 19;
-    nextFrame();
-    EXPECT_EQ(frame, 20);
-    EXPECT_EQ(power, 2.0f);
-    enemyspeed = 7;
-    nextFrame();
-    EXPECT_EQ(power, 2.0f) << "double power lasts for the rest of the game";
-}
-
-TEST_F(Frame, ALevelThatJumpsTheWindowWithoutAShowingFrameGetsNoDoublePower)
-{
-    intro = false;
-    enemyspeed = 5.45f;
-    frame = 9;
-    nextFrame();
-    enemyspeed = 5.53f; // inside the window only on frames 11..19, which hide it
-    for (int i = 0; i < 9; ++i)
-        nextFrame();
-    enemyspeed = 5.6f;
-    for (int i = 0; i < 20; ++i)
-        nextFrame();
-    EXPECT_EQ(power, 1.0f);
-}
-
-TEST_F(Frame, NoDoublePowerWhileLost)
-{
-    intro = false;
-    gameover = true;
-    gameOverCountDown = 100;
-    enemyspeed = 5.53f;
-    nextFrame();
-    EXPECT_EQ(power, 1.0f);
 }
 
 TEST_F(Frame, LostShipCountsDownPerFrameAndSpinsByGameSpeed)

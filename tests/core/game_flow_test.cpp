@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/frame.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
 #include "tests/support/fresh_game.h"
@@ -21,6 +22,8 @@ TEST_F(GameFlow, SpaceLeavesTheTitleScreen)
     EXPECT_FALSE(intro) << "during play the space bar only keeps the title screen away";
 }
 
+// Through a whole frame: the frame count advances first, and a frame that
+// shows the message brings double power.
 TEST_F(GameFlow, DoublePowerWindow)
 {
     struct Case {
@@ -33,9 +36,12 @@ TEST_F(GameFlow, DoublePowerWindow)
         {5.53f, 1, false, true},
         {5.53f, 9, false, true},
         {5.53f, 10, false, false},
+        {5.53f, 11, false, false},
         {5.53f, 19, false, false},
         {5.53f, 20, false, true},
+        {5.45f, 10, false, false},
         {5.5f, 1, false, false},
+        {5.6f, 20, false, false},
         // The float nearest 5.56 lies just below the double 5.56.
         {5.56f, 1, false, true},
         {std::nextafter(5.56f, 6.0f), 1, false, false},
@@ -43,12 +49,30 @@ TEST_F(GameFlow, DoublePowerWindow)
         {5.53f, 1, true, false},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " frame " << c.frame << " lost " << c.lost);
+        intro = false;
+        power = 1;
         enemyspeed = c.level;
-        frame = c.frame;
+        frame = c.frame - 1;
         gameover = c.lost;
-        EXPECT_EQ(doublePowerShows(), c.shows)
-            << "level " << c.level << " frame " << c.frame << " lost " << c.lost;
+        gameOverCountDown = 100;
+        drawFrame(0);
+        EXPECT_EQ(frame, c.frame);
+        EXPECT_EQ(doublePowerShows(), c.shows);
+        EXPECT_EQ(power, c.shows ? 2.0f : 1.0f);
     }
+}
+
+TEST_F(GameFlow, DoublePowerLastsForTheRestOfTheGame)
+{
+    intro = false;
+    enemyspeed = 5.53f;
+    frame = 19;
+    drawFrame(0);
+    ASSERT_EQ(power, 2.0f);
+    enemyspeed = 7;
+    drawFrame(0);
+    EXPECT_EQ(power, 2.0f);
 }
 
 TEST_F(GameFlow, LostShipCountsDownOneFramePerCallAndSpinsByGameSpeed)

@@ -30,7 +30,7 @@ struct BoolStart {
 const FloatStart resetFloats[] = {
     {"camx", &camx, 0}, {"camy", &camy, 0}, {"camz", &camz, 0},
     {"ax", &ax, 0}, {"ay", &ay, 0}, {"az", &az, -1},
-    {"deg", &deg, 0.0174532924f},
+    {"deg", &deg, float(3.14159265358979323846 / 180)},
     {"shipx", &shipx, 0}, {"shipy", &shipy, -0.5f},
     {"shipangle", &shipangle, 0},
     {"shipxthrust", &shipxthrust, 0}, {"shipythrust", &shipythrust, 0},
@@ -134,16 +134,6 @@ TEST(ResetVars, RestoresEveryResetVariableBitForBit)
         EXPECT_EQ(*v.variable, v.start) << v.name;
     for (const BoolStart &v : resetBools)
         EXPECT_EQ(*v.variable, v.start) << v.name;
-}
-
-TEST(ResetVars, SingleFloatStartValuesAreTheNearestFloats)
-{
-    resetVars();
-    EXPECT_EQ(double(planety), double(-2.85f));
-    EXPECT_NE(double(planety), -2.85);
-    EXPECT_EQ(double(enemySpeedupRate), double(0.0002f));
-    EXPECT_EQ(double(platformRotationSpeed), double(0.01f));
-    EXPECT_EQ(double(deg), double(float(3.14159265358979323846 / 180)));
 }
 
 TEST(ResetVars, LeavesTheKeptVariablesAlone)

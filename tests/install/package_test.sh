@@ -8,13 +8,14 @@
 # `cmake --install` layout is checked too. Only when CI is set is the package
 # installed on this machine for real, started and removed again, so that a
 # developer's own installed copy is never touched.
-# Usage: package_test.sh CPACK CMAKE BUILD_DIR FRONT_RAW VERSION   (with DISPLAY set)
+# Usage: package_test.sh CPACK CMAKE BUILD_DIR FRONT_RAW VERSION MAKE_ASSETS   (with DISPLAY set)
 set -euo pipefail
 cpack=$1
 cmake=$2
 build=$3
 front_raw=$4
 version=$5
+make_assets=$6
 
 start_dir=$PWD
 work=$(mktemp -d)
@@ -76,28 +77,18 @@ game=$usr/libexec/mollibek/mollibek
 [ -x "$game" ] || fail "no game binary usr/libexec/mollibek/mollibek"
 [ "$(head -c 4 "$game" | tail -c 3)" = ELF ] || fail "the game binary is not an ELF file"
 
-# check_pictures FOLDER: the eleven pictures, each of its size.
+# check_pictures FOLDER: the game's pictures, as the generator lists them, each of its size.
 check_pictures() {
-    local name width height picture size
-    while read -r name width height; do
+    local list name width height picture size
+    list=$("$make_assets" --list) || fail "make_assets --list failed"
+    [ -n "$list" ] || fail "make_assets --list gave no pictures"
+    while read -r name width height _slots; do
         picture=$1/$name
         [ -f "$picture" ] || fail "picture $picture is missing"
         size=$(stat -c %s "$picture")
         [ "$size" -eq $((width * height * 3)) ] ||
             fail "picture $picture holds $size bytes, not $width x $height x 3"
-    done <<'EOF'
-back.raw 512 512
-backspin.raw 512 512
-ship.raw 64 64
-disc.raw 32 32
-enemy.raw 64 64
-exhaust.raw 32 32
-pocketff.raw 64 64
-stars.raw 512 512
-planet1.raw 128 128
-planet2.raw 256 256
-front.raw 512 512
-EOF
+    done <<<"$list"
 }
 check_pictures "$usr/share/games/mollibek"
 
@@ -107,6 +98,9 @@ grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
     fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: Expat' "$doc/copyright" || fail "the copyright file does not name the MIT (Expat) licence"
 grep -q '^ THE SOFTWARE IS PROVIDED "AS IS"' "$doc/copyright" || fail "the copyright file lacks the licence's text"
+grep -qx 'Files: platform/web/helvetica_bitmaps.cpp' "$doc/copyright" &&
+    grep -q '^ PAWEL W. OLSZTA BE LIABLE' "$doc/copyright" ||
+    fail "the copyright file does not credit the toolkit's font data under its licence"
 [ "$(zcat "$doc/changelog.gz" | head -n 1)" = "mollibek ($version) unstable; urgency=medium" ] ||
     fail "the changelog does not begin with version $version: $(zcat "$doc/changelog.gz" | head -n 1)"
 zcat "$doc/CHANGELOG.md.gz" | grep -q "^## \[$version\] - " || fail "CHANGELOG.md.gz has no section for $version"

@@ -1,25 +1,32 @@
 #include <cmath>
 #include <string>
 
-#include "motion_test.h"
 #include "simulation/geometry.h"
+#include "simulation/motion.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
+// Where one tick leaves disc and ship. The tangent is a quarter turn past the
+// direction from the disc up to the ship: pi/2, pointing right. Each steps
+// r * deg * 0.5 * sense * pace along it, r = 0.05: 0.00043633 at the
+// reference pace, the ship a little more since the disc has moved away.
 struct OrbitCase {
     const char *name;
     int sense;
     float pace;
+    float discx, discy;
+    float shipx;
 };
 
 const OrbitCase orbitCases[] = {
-    {"CounterClockwise", 1, 1},
-    {"Clockwise", -1, 1},
-    {"CounterClockwiseAtFastFrames", 1, 0.6f},
-    {"ClockwiseAtSlowFrames", -1, 1.37f},
+    {"CounterClockwise", 1, 1, 0.0004363323f, -1.9073418e-11f, -0.00043634893f},
+    {"Clockwise", -1, 1, -0.0004363323f, 1.9073418e-11f, 0.00043634893f},
+    {"CounterClockwiseAtFastFrames", 1, 0.6f, 0.0002617994f, -1.1443772e-11f, -0.00026180298f},
+    {"ClockwiseAtSlowFrames", -1, 1.37f, -0.0005977753f, 2.6131455e-11f, 0.000597818f},
 };
 
-using AimingOrbitTest = MotionCaseTest<OrbitCase>;
+using AimingOrbitTest = InPlayCases<OrbitCase>;
 
 // The disc at the centre, the ship just above it.
 TEST_P(AimingOrbitTest, ShipAndDiscStepAroundEachOther)
@@ -30,19 +37,12 @@ TEST_P(AimingOrbitTest, ShipAndDiscStepAroundEachOther)
     gamespeed = c.pace;
     shipy = 0.05f;
 
-    const float a = 90 * double(deg);
-    const double opposite = double(deg) * 180 + a;
-    const float dx = double(0.05f) * std::sin(double(a)) * deg * 0.5 * c.sense * c.pace;
-    const float dy = double(getDistance(dx, 0, 0, 0.05f)) * std::cos(double(a)) * deg * 0.5 * c.sense * c.pace;
-    const float sx = double(getDistance(dx, dy, 0, 0.05f)) * std::sin(opposite) * deg * 0.5 * c.sense * c.pace;
-    const float sy = double(0.05f) + double(getDistance(dx, dy, sx, 0.05f)) * std::cos(opposite) * deg * 0.5 * c.sense * c.pace;
-
     moveObjects();
-    EXPECT_EQ(shipAngleFromDisc, a);
-    EXPECT_EQ(discx, dx);
-    EXPECT_EQ(discy, dy);
-    EXPECT_EQ(shipx, sx);
-    EXPECT_EQ(shipy, sy);
+    EXPECT_EQ(shipAngleFromDisc, 1.5707964f);
+    EXPECT_EQ(discx, c.discx);
+    EXPECT_EQ(discy, c.discy);
+    EXPECT_EQ(shipx, c.shipx);
+    EXPECT_EQ(shipy, 0.05f);
     EXPECT_EQ(shipangle, 180);
 
     // Counter-clockwise the disc goes right and the ship left, each by about
@@ -58,7 +58,7 @@ TEST_P(AimingOrbitTest, ShipAndDiscStepAroundEachOther)
 INSTANTIATE_TEST_SUITE_P(Senses, AimingOrbitTest, ::testing::ValuesIn(orbitCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-using AimingOrbit = MotionTest;
+using AimingOrbit = InPlay;
 
 // A degree per tick: after a quarter of a turn the ship is beside the disc.
 TEST_F(AimingOrbit, LineFromDiscToShipTurnsADegreePerTick)
@@ -69,7 +69,7 @@ TEST_F(AimingOrbit, LineFromDiscToShipTurnsADegreePerTick)
         moveObjects();
     EXPECT_NEAR(getAngle(discx, discy, shipx, shipy), 270, 0.5);
 
-    resetVars();
+    SetUp();
     shipAim = true;
     shipAimRotDirection = -1;
     shipy = 0.05f;

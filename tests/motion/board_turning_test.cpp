@@ -1,8 +1,9 @@
 #include <cmath>
 #include <string>
 
-#include "motion_test.h"
 #include "simulation/geometry.h"
+#include "simulation/motion.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct SwingCase {
 // Four turns at the top of the swing, once every 180 degrees of phase.
 const SwingCase swingCases[] = {{0, 0}, {30, 360}, {45, 720}, {90, 1440}};
 
-using BoardSwingTest = MotionCaseTest<SwingCase>;
+using BoardSwingTest = InPlayCases<SwingCase>;
 
 TEST_P(BoardSwingTest, RotationComesFromThePhaseBeforeItAdvances)
 {
@@ -29,7 +30,7 @@ TEST_P(BoardSwingTest, RotationComesFromThePhaseBeforeItAdvances)
 
 INSTANTIATE_TEST_SUITE_P(Phases, BoardSwingTest, ::testing::ValuesIn(swingCases));
 
-using BoardTurning = MotionTest;
+using BoardTurning = InPlay;
 
 float rotationAt(float phase)
 {
@@ -101,7 +102,7 @@ const CarryCase carryCases[] = {
     {"ShrinkingRotationCarriesCounterClockwise", 1, -1},
 };
 
-using CarryTest = MotionCaseTest<CarryCase>;
+using CarryTest = InPlayCases<CarryCase>;
 
 TEST_P(CarryTest, ShipAboveTheCentreMovesAlongTheArcOfTheTurn)
 {

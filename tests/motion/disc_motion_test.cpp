@@ -1,6 +1,7 @@
 #include <string>
 
-#include "motion_test.h"
+#include "simulation/motion.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const SpinCase spinCases[] = {
     {"HeldWhileStillFast", true, true, 80},
 };
 
-using DiscSpinTest = MotionCaseTest<SpinCase>;
+using DiscSpinTest = InPlayCases<SpinCase>;
 
 TEST_P(DiscSpinTest, SpinRatesAddUp)
 {
@@ -34,7 +35,7 @@ TEST_P(DiscSpinTest, SpinRatesAddUp)
 INSTANTIATE_TEST_SUITE_P(States, DiscSpinTest, ::testing::ValuesIn(spinCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-using DiscMotion = MotionTest;
+using DiscMotion = InPlay;
 
 TEST_F(DiscMotion, LooseDiscSlidesByItsVelocity)
 {

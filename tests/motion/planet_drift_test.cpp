@@ -1,7 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "motion_test.h"
+#include "simulation/motion.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void expectPlanet(bool moves, float x, float y, double dx, double dy, float gotX
     }
 }
 
-using PlanetDriftTest = MotionCaseTest<DriftCase>;
+using PlanetDriftTest = InPlayCases<DriftCase>;
 
 TEST_P(PlanetDriftTest, EachPlanetDriftsOnlyInsideItsRange)
 {
@@ -54,7 +55,7 @@ TEST_P(PlanetDriftTest, EachPlanetDriftsOnlyInsideItsRange)
 INSTANTIATE_TEST_SUITE_P(Levels, PlanetDriftTest, ::testing::ValuesIn(driftCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-using PlanetDrift = MotionTest;
+using PlanetDrift = InPlay;
 
 // The range is judged on the level the tick starts with, before it grows.
 TEST_F(PlanetDrift, RangeIsJudgedBeforeTheLevelGrows)

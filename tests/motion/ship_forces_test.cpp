@@ -1,8 +1,8 @@
-#include <cmath>
+#include <ostream>
 #include <string>
 
-#include "motion_test.h"
-#include "simulation/geometry.h"
+#include "simulation/motion.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ const PushCase pushCases[] = {
     {"Lost", false, true},
 };
 
-using EnemyPushTest = MotionCaseTest<PushCase>;
+using EnemyPushTest = InPlayCases<PushCase>;
 
 TEST_P(EnemyPushTest, EnemyStraightBelowPushesTheShipUp)
 {
@@ -28,19 +28,17 @@ TEST_P(EnemyPushTest, EnemyStraightBelowPushesTheShipUp)
     shipy = 0.2f;
     enemyx = 0;
     enemyy = -0.5f;
-    const float d = getDistance(0, 0.2f, 0, -0.5f);
-    const float pushed = (double(0.2f) - -0.5f) / std::pow(d, 3) / 1000000;
-    ASSERT_NE(pushed, (0.2f - -0.5f) / (d * d * d) / 1000000.0f);
     moveObjects();
-    EXPECT_EQ(shipythrust, pushed);
-    EXPECT_GT(shipythrust, 0);
+    // 0.7 / 0.7^3 / 1000000, worked out in double: in float it would come
+    // out one step lower, 2.0408163e-06.
+    EXPECT_EQ(shipythrust, 2.0408165e-06f);
     EXPECT_EQ(shipxthrust, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, EnemyPushTest, ::testing::ValuesIn(pushCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-using ShipForces = MotionTest;
+using ShipForces = InPlay;
 
 // The push measures the offset from where the ship has just moved to, but
 // divides by the distance from the start of the tick.
@@ -52,15 +50,12 @@ TEST_F(ShipForces, PushUsesTheMovedShipAndTheStartDistance)
     shipythrust = 0.01f;
     enemyx = 0;
     enemyy = -0.3f;
-    const float d = getDistance(0, 0.2f, 0, -0.3f);
-    const float movedY = double(0.2f) + double(0.01f) * 1.37f;
-    const float pushed = double(0.01f) + (double(movedY) - -0.3f) / std::pow(d, 3) / 1000000 * 1.37f;
-    const float dMoved = getDistance(0, movedY, 0, -0.3f);
-    ASSERT_NE(pushed, float(double(0.01f) + (double(movedY) - -0.3f) / std::pow(dMoved, 3) / 1000000 * 1.37f));
-
     moveObjects();
-    EXPECT_EQ(shipy, movedY);
-    EXPECT_EQ(shipythrust, pushed);
+    // Moved by 0.01 * 1.37 to 0.2137, 0.5137 above the enemy, 0.5 at the
+    // start: 0.5137 / 0.5^3 / 1000000 * 1.37 = 0.00000563. Over the moved
+    // distance the push would be 0.00000519.
+    EXPECT_EQ(shipy, 0.2137f);
+    EXPECT_EQ(shipythrust, 0.01000563f);
 }
 
 // The ship slides from the centre with equal velocities along x and y; the
@@ -76,27 +71,31 @@ void slideFromTheCentre(float speed)
     enemyy = enemyx;
 }
 
-using FrictionTest = MotionCaseTest<float>;
+struct FrictionCase {
+    float gamespeed;
+    float xthrust; // 0.001 / 1.002^gamespeed
+};
+
+void PrintTo(const FrictionCase &c, std::ostream *out)
+{
+    *out << "gamespeed " << c.gamespeed;
+}
+
+using FrictionTest = InPlayCases<FrictionCase>;
 
 TEST_P(FrictionTest, SlowsTheSidewaysMotionOnly)
 {
-    const float speed = GetParam();
-    slideFromTheCentre(speed);
+    slideFromTheCentre(GetParam().gamespeed);
     moveObjects();
-    EXPECT_EQ(shipxthrust, float(double(0.001f) / std::pow(1.002, speed)));
+    EXPECT_EQ(shipxthrust, GetParam().xthrust);
     EXPECT_EQ(shipythrust, 0.001f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paces, FrictionTest, ::testing::Values(1.0f, 2.5f, 0.37f));
-
-TEST_F(ShipForces, FrictionIsWorkedOutInDouble)
-{
-    slideFromTheCentre(1);
-    const float inDouble = double(0.001f) / 1.002;
-    ASSERT_NE(0.001f / std::pow(1.002f, 1.0f), inDouble);
-    moveObjects();
-    EXPECT_EQ(shipxthrust, inDouble);
-}
+// At the reference pace the share kept is 1 / 1.002, worked out in double;
+// in float the velocity would come out one step higher, 0.0009980041.
+INSTANTIATE_TEST_SUITE_P(Paces, FrictionTest,
+                         ::testing::Values(FrictionCase{1, 0.000998004f}, FrictionCase{2.5f, 0.0009950175f},
+                                           FrictionCase{0.37f, 0.000999261f}));
 
 TEST_F(ShipForces, NoFrictionWhileAiming)
 {

@@ -1,7 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "motion_test.h"
+#include "simulation/motion.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const CoincidenceCase coincidenceCases[] = {
     {"ShipOnTheDiscOnTheCentre", [] { shipAim = true; shipy = 0; prs = 30; }},
 };
 
-using ZeroDistanceTest = MotionCaseTest<CoincidenceCase>;
+using ZeroDistanceTest = InPlayCases<CoincidenceCase>;
 
 TEST_P(ZeroDistanceTest, EverythingStaysFinite)
 {
@@ -43,7 +44,7 @@ TEST_P(ZeroDistanceTest, EverythingStaysFinite)
 INSTANTIATE_TEST_SUITE_P(Coincidences, ZeroDistanceTest, ::testing::ValuesIn(coincidenceCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-using ZeroDistance = MotionTest;
+using ZeroDistance = InPlay;
 
 TEST_F(ZeroDistance, EnemyOnTheShipNeitherPushesNorChases)
 {

@@ -4,13 +4,14 @@
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/tick.h"
+#include "tests/support/fresh_program.h"
 
 namespace {
 
 // Keys held over spans of play, in seconds from the press of the space bar:
-// turn right and thrust, turn back up and thrust against the enemy's push,
-// turn about twice, boost briefly, turn a little and thrust once more. The
-// ship stays on the board and never reaches the disc. Every edge is a whole
+// turn right and back, turn about twice, thrust, boost and thrust up to the
+// disc and catch it, circle it, reverse the circling, and shoot it half a
+// second before the end, so that it ends in flight. Every edge is a whole
 // number of frames at 30, 60, 120 and 240 frames per second, so that each
 // rate holds each key for the same time.
 struct HeldKey {
@@ -20,16 +21,15 @@ struct HeldKey {
 
 const HeldKey script[] = {
     {' ', 0.0, 0.2},
-    {'l', 0.5, 1.2},
-    {'i', 1.5, 1.6},
-    {'j', 2.5, 3.2},
-    {'i', 4.0, 4.2},
+    {'l', 0.3, 0.5},
+    {'j', 0.5, 0.7},
+    {'k', 0.8, 0.9},
+    {'k', 1.0, 1.1},
+    {'i', 1.2, 1.5},
+    {'o', 1.5, 1.6},
+    {'a', 1.6, 1.7},
     {'k', 5.0, 5.1},
-    {'i', 5.5, 5.6},
-    {'k', 6.0, 6.1},
-    {'o', 6.5, 6.6},
-    {'j', 7.0, 7.3},
-    {'a', 8.0, 8.1},
+    {' ', 9.5, 9.6},
 };
 
 bool scriptHolds(unsigned char key, double secondsIntoPlay)
@@ -50,17 +50,6 @@ void applyScript(double secondsIntoPlay)
     }
 }
 
-void startFreshProgram()
-{
-    resetVars();
-    releaseAllKeys();
-    fps = 100;
-    gamespeed = 0;
-    timebase = -1;
-    mytime = 0;
-    myframe = 0;
-}
-
 } // namespace
 
 PaceOutcome playScriptedGame(double framesPerSecond, double secondsOfPlay)
@@ -70,13 +59,18 @@ PaceOutcome playScriptedGame(double framesPerSecond, double secondsOfPlay)
     const double periodMs = 1000 / framesPerSecond;
     const int totalFrames = int((titleSeconds + secondsOfPlay) * framesPerSecond);
 
+    double secondsHolding = 0;
     for (int n = 1; n <= totalFrames; ++n) {
         const double nowMs = n * periodMs;
         // A millisecond early, so that no frame falls exactly on an edge.
         applyScript((nowMs - 1) / 1000 - titleSeconds);
+        // The tick moves everything as the ship held the disc or not before it.
+        if (shipAim)
+            secondsHolding += periodMs / 1000;
         tick();
         drawFrame(int(nowMs));
     }
 
-    return {framesPerSecond, totalFrames, shipx, shipy, enemyx, enemyy, discx, discy, enemyspeed, gameover};
+    return {framesPerSecond, totalFrames, shipx, shipy, enemyx, enemyy, discx, discy, enemyspeed, secondsHolding,
+            gameover};
 }

@@ -10,6 +10,7 @@ struct PaceOutcome {
     float enemyx, enemyy;
     float discx, discy;
     float level;
+    double secondsHolding; // of play, with the disc held
     bool lost;
 };
 

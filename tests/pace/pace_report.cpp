@@ -21,12 +21,12 @@ int main()
     const PaceOutcome reference = playScriptedGame(120, seconds);
 
     std::printf("After %.0f s of play; distances from the game at 120 frames per second\n", seconds);
-    std::printf("%6s %8s %-20s %-20s %-20s %8s %9s %9s %9s %11s\n", "fps", "frames", "ship", "enemy",
-                "disc", "level", "ship d", "enemy d", "disc d", "level diff");
+    std::printf("%6s %8s %-20s %-20s %-20s %8s %8s %9s %9s %9s %11s\n", "fps", "frames", "ship", "enemy",
+                "disc", "level", "held s", "ship d", "enemy d", "disc d", "level diff");
     for (double rate : rates) {
         const PaceOutcome o = playScriptedGame(rate, seconds);
-        std::printf("%6.0f %8d (%8.5f,%8.5f) (%8.5f,%8.5f) (%8.5f,%8.5f) %8.5f %9.5f %9.5f %9.5f %11.6f%s\n",
-                    rate, o.frames, o.shipx, o.shipy, o.enemyx, o.enemyy, o.discx, o.discy, o.level,
+        std::printf("%6.0f %8d (%8.5f,%8.5f) (%8.5f,%8.5f) (%8.5f,%8.5f) %8.5f %8.4f %9.5f %9.5f %9.5f %11.6f%s\n",
+                    rate, o.frames, o.shipx, o.shipy, o.enemyx, o.enemyy, o.discx, o.discy, o.level, o.secondsHolding,
                     apart(o.shipx, o.shipy, reference.shipx, reference.shipy),
                     apart(o.enemyx, o.enemyy, reference.enemyx, reference.enemyy),
                     apart(o.discx, o.discy, reference.discx, reference.discy),

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <unistd.h>
 
-#include "controls/keyboard.h"
 #include "core/camera.h"
 #include "core/game_state.h"
 #include "presentation/texture_table.h"
@@ -12,15 +11,7 @@
 void Drawing::SetUp()
 {
     openGameWindow();
-    resetVars();
-    releaseAllKeys();
-    fps = 100;
-    gamespeed = 1;
-}
-
-void Drawing::TearDown()
-{
-    releaseAllKeys();
+    FreshGame::SetUp();
 }
 
 void TexturedDrawing::SetUp()

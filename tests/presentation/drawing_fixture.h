@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fresh_game.h"
 #include "tests/support/gl_window.h"
 
-// Opens the window and starts every test from the start values, no keys
-// held, the camera at (camx, camy) = (0, 0).
-class Drawing : public testing::Test {
+// Opens the window and starts every test from a fresh game, the camera at
+// (camx, camy) = (0, 0).
+class Drawing : public FreshGame {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
 
     // As a frame of the game begins: cleared, texturing on in replace mode;
     // then the camera is placed on (camx, camy).

@@ -7,17 +7,12 @@
 
 #include "core/game_state.h"
 #include "presentation/hud_text.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
-class HudText : public testing::Test {
+class HudText : public FreshGame {
 protected:
-    void SetUp() override
-    {
-        resetVars();
-        fps = 100;
-    }
-
     template <typename Format>
     static std::string formatted(Format format)
     {

@@ -10,6 +10,7 @@
 
 #include "core/game_state.h"
 #include "presentation/image_file.h"
+#include "presentation/picture_files.h"
 #include "presentation/texture_table.h"
 #include "presentation/texturing.h"
 
@@ -100,6 +101,27 @@ TEST_F(ImageFiles, UnreadableFileIsNamed)
               line("locked.raw", "cannot be opened: Permission denied; its texture will be white"));
 }
 
+// The last line depends on every read of the run, so each case runs in a
+// process of its own, where no file has been read before.
+TEST_F(ImageFiles, WhereToStartIsSaidOnlyWhenNoFileGaveAByte)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write("empty.raw", 0);
+    write("short.raw", 5);
+    auto readAndReport = [](std::initializer_list<const char *> names) {
+        unsigned char bytes[12];
+        for (const char *name : names)
+            readImageFile(name, bytes, sizeof bytes);
+        reportWhereToStart();
+        std::exit(0);
+    };
+    EXPECT_EXIT(readAndReport({"missing.raw", "empty.raw"}), testing::ExitedWithCode(0),
+                "\"empty.raw\"[^\n]*\nmollibek: none of the pictures could be read; start the game in its assets/ "
+                "folder [^\n]* or with the installed mollibek command\n$");
+    EXPECT_EXIT(readAndReport({"missing.raw", "short.raw"}), testing::ExitedWithCode(0),
+                "^mollibek: image \"missing.raw\"[^\n]*\nmollibek: image \"short.raw\"[^\n]*\n$");
+}
+
 TEST_F(ImageFiles, MissingFileStillFillsItsSlotWithWhite)
 {
     std::vector<unsigned char> rgba(32 * 32 * 4, 0);
@@ -126,31 +148,22 @@ TEST_F(ImageFiles, EveryLoadAdvancesTheSlotWhateverTheFile)
     EXPECT_EQ(textureNum, 5);
 }
 
-// With every file one byte long, the fourteen messages give the table away:
-// each load's file and the bytes it expected, in slot order.
-TEST_F(ImageFiles, LoadTexturesFollowsTheTextureTable)
+// With every file one byte long, the fourteen messages give the loads away:
+// each slot's file and the bytes it expected, in slot order.
+TEST_F(ImageFiles, LoadTexturesLoadsEverySlotsPicture)
 {
-    const char *files[] = {"back.raw", "backspin.raw", "ship.raw", "disc.raw", "enemy.raw", "exhaust.raw",
-                           "pocketff.raw", "stars.raw", "planet1.raw", "planet2.raw", "front.raw"};
-    for (const char *file : files)
-        write(file, 1);
-    struct Load {
-        const char *name;
-        int side;
-    };
-    const Load table[] = {{"back.raw", 512},     {"backspin.raw", 512}, {"ship.raw", 64},    {"disc.raw", 32},
-                          {"enemy.raw", 64},     {"exhaust.raw", 32},   {"pocketff.raw", 64}, {"pocketff.raw", 64},
-                          {"pocketff.raw", 64},  {"pocketff.raw", 64},  {"stars.raw", 512},  {"planet1.raw", 128},
-                          {"planet2.raw", 256},  {"front.raw", 512}};
     std::string expected;
-    for (const Load &load : table)
-        expected += line(load.name, "is short (1 of " + std::to_string(load.side * load.side * 3)
-                                        + " bytes); the rest of its texture will be white");
+    for (const PictureFile &picture : pictureFiles) {
+        write(picture.name, 1);
+        for (int slot = picture.firstSlot; slot <= picture.lastSlot; slot++)
+            expected += line(picture.name, "is short (1 of " + std::to_string(picture.width * picture.height * 3)
+                                               + " bytes); the rest of its texture will be white");
+    }
 
     testing::internal::CaptureStderr();
     loadTextures();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
-    EXPECT_EQ(textureNum, 14);
+    EXPECT_EQ(textureNum, textureSlotCount);
 }
 
 } // namespace

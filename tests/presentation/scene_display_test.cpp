@@ -2,12 +2,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "controls/keyboard.h"
 #include "core/game_state.h"
 #include "presentation/scene.h"
+#include "presentation/texture_table.h"
 #include "presentation/texturing.h"
 #include "tests/presentation/drawing_fixture.h"
 
@@ -217,7 +219,7 @@ class HalfBlackPictures : public Scene {
 protected:
     void TearDown() override
     {
-        for (int slot = 0; slot < 14; slot++) {
+        for (int slot = 0; slot < int(std::size(realTexture)); slot++) {
             if (realTexture[slot] != 0) {
                 glDeleteTextures(1, &texName[slot]);
                 texName[slot] = realTexture[slot];
@@ -246,7 +248,7 @@ protected:
         std::remove(path.c_str());
     }
 
-    GLuint realTexture[14] = {};
+    GLuint realTexture[std::size(texName)] = {};
 };
 
 bool white(Rgb p)
@@ -256,7 +258,7 @@ bool white(Rgb p)
 
 TEST_F(HalfBlackPictures, BlackTexelsLetTheSceneShowThrough)
 {
-    standIn(3, 32);
+    standIn(discSlot, 32);
     discx = 5;
     BackBuffer withoutDisc = drawn();
     discx = 0.5f;
@@ -277,10 +279,69 @@ TEST_F(HalfBlackPictures, BlackTexelsLetTheSceneShowThrough)
     }
 }
 
+// The pixels that show white in one drawing and not in the other.
+PixelBox whiteOnlyIn(const BackBuffer &shown, const BackBuffer &other)
+{
+    PixelBox box;
+    for (int y = 0; y < shown.height; y++)
+        for (int x = 0; x < shown.width; x++)
+            if (white(shown.at(x, y)) && !white(other.at(x, y)))
+                box.add(x, y);
+    return box;
+}
+
+// Turned by a quarter turn clockwise, a picture's right half lies below its
+// centre; turned by three quarters, above it.
+TEST_F(HalfBlackPictures, BoardDiscAndEnemyTurnClockwiseByTheirAngles)
+{
+    struct Case {
+        const char *name;
+        int slot;
+        int side;
+        float *angle;
+        float x, y, halfSize;
+    };
+    const Case cases[] = {
+        {"platform", platformSlot, 256, &platformRotation, 0, 0, 1},
+        {"disc", discSlot, 32, &discangle, -0.5f, -0.5f, 0.0625f},
+        {"enemy", enemySlot, 64, &enemyangle, -0.5f, 0.5f, 0.125f},
+    };
+    // Both where the platform's stand-in is black once it stands upright.
+    discx = -0.5f;
+    discy = -0.5f;
+    enemyx = -0.5f;
+    enemyy = 0.5f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn(c.slot, c.side);
+        *c.angle = 90;
+        BackBuffer quarter = drawn();
+        *c.angle = 270;
+        BackBuffer threeQuarters = drawn();
+        *c.angle = 0;
+        expectWithin(whiteOnlyIn(quarter, threeQuarters), c.x - c.halfSize, c.y - c.halfSize, c.x + c.halfSize, c.y);
+        expectWithin(whiteOnlyIn(threeQuarters, quarter), c.x - c.halfSize, c.y, c.x + c.halfSize, c.y + c.halfSize);
+    }
+}
+
+// On the same spot the enemy hides the ship: its white half shows whole.
+TEST_F(HalfBlackPictures, EnemyLiesOverTheShip)
+{
+    standIn(enemySlot, 64);
+    followShip(0.5f, 0.5f);
+    enemyx = 0.5f;
+    enemyy = 0.5f;
+    BackBuffer shown = drawn();
+    // The white half covers window pixels 256 to 287 across, 224 to 287 up.
+    for (int y = 226; y < 286; y++)
+        for (int x = 258; x < 286; x++)
+            ASSERT_TRUE(white(shown.at(x, y))) << "at " << x << ", " << y;
+}
+
 // A planet turns a quarter turn anticlockwise every 720 frames.
 TEST_F(HalfBlackPictures, PlanetsSpinWithTheFrameCount)
 {
-    standIn(11, 128);
+    standIn(firstPlanetSlot, 128);
     camx = 3;
     planetx = 3;
     planety = 0.1f;

@@ -7,18 +7,12 @@
 #include "presentation/exhaust_flames.h"
 #include "presentation/planets.h"
 #include "presentation/pocket_pictures.h"
+#include "presentation/texture_table.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
-class SceneRules : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        resetVars();
-        releaseAllKeys();
-    }
-    void TearDown() override { releaseAllKeys(); }
-};
+using SceneRules = FreshGame;
 
 // -1 when no planet shows; the ranges never overlap.
 int shownPlanet()
@@ -128,17 +122,17 @@ TEST_F(SceneRules, PocketPictures)
         int slotForCount0, slotForCount1, slotForCount2;
     };
     const Case cases[] = {
-        {false, 0, 0, 0, 0, 6, 6, 9},            // at rest
-        {true, 165, 0, 0, 0, 7, 7, 9},           // held disc, blink on
-        {true, 166, 0, 0, 0, 6, 6, 9},           // blink off
-        {true, 332, 0, 0, 0, 6, 6, 9},
-        {true, 333, 0, 0, 0, 7, 7, 9},           // next period
-        {false, 0, 0.0055f, 0, 0, 7, 7, 9},      // at shot speed
-        {false, 0, 0.0054f, 0, 0, 6, 6, 9},      // just below it
-        {false, 0, 0.004f, -0.004f, 0, 7, 7, 9}, // both components count
-        {false, 0, 0.006f, 0, 57, 8, 8, 9},      // potted disc resting
-        {false, 0, 0, 0, 57, 6, 6, 9},           // resting but not lit
-        {true, 10, 0, 0, -1, 8, 8, 9},
+        {false, 0, 0, 0, 0, pocketRestSlot, pocketRestSlot, pocketFullSlot}, // at rest
+        {true, 165, 0, 0, 0, pocketLitSlot, pocketLitSlot, pocketFullSlot}, // held disc, blink on
+        {true, 166, 0, 0, 0, pocketRestSlot, pocketRestSlot, pocketFullSlot}, // blink off
+        {true, 332, 0, 0, 0, pocketRestSlot, pocketRestSlot, pocketFullSlot},
+        {true, 333, 0, 0, 0, pocketLitSlot, pocketLitSlot, pocketFullSlot}, // next period
+        {false, 0, 0.0055f, 0, 0, pocketLitSlot, pocketLitSlot, pocketFullSlot}, // at shot speed
+        {false, 0, 0.0054f, 0, 0, pocketRestSlot, pocketRestSlot, pocketFullSlot}, // just below it
+        {false, 0, 0.004f, -0.004f, 0, pocketLitSlot, pocketLitSlot, pocketFullSlot}, // both components count
+        {false, 0, 0.006f, 0, 57, pocketRestingDiscSlot, pocketRestingDiscSlot, pocketFullSlot}, // potted disc resting
+        {false, 0, 0, 0, 57, pocketRestSlot, pocketRestSlot, pocketFullSlot}, // resting but not lit
+        {true, 10, 0, 0, -1, pocketRestingDiscSlot, pocketRestingDiscSlot, pocketFullSlot},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "shipAim " << c.shipAim << " frame " << c.frame << " disc velocity ("

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "presentation/picture_files.h"
 #include "presentation/texture_pixels.h"
 #include "presentation/texturing.h"
 #include "tests/presentation/drawing_fixture.h"
@@ -74,22 +75,22 @@ TEST_F(SpareSlot, UploadKeepsTheFilesRowsAndTheFilterSettings)
     EXPECT_EQ(wrapT, GL_REPEAT);
 }
 
-TEST_F(TexturedDrawing, GameImagesFillFourteenSlots)
+TEST_F(TexturedDrawing, GameImagesFillEverySlotAtTheirSize)
 {
-    EXPECT_EQ(textureNum, 14);
-    const int sides[14] = {512, 512, 64, 32, 64, 32, 64, 64, 64, 64, 512, 128, 256, 512};
-    for (int slot = 0; slot < 14; slot++) {
-        SCOPED_TRACE(testing::Message() << "slot " << slot);
-        ASSERT_TRUE(glIsTexture(texName[slot]));
-        for (int other = 0; other < slot; other++)
-            EXPECT_NE(texName[slot], texName[other]);
-        glBindTexture(GL_TEXTURE_2D, texName[slot]);
-        GLint width = 0, height = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-        EXPECT_EQ(width, sides[slot]);
-        EXPECT_EQ(height, sides[slot]);
-    }
+    EXPECT_EQ(textureNum, textureSlotCount);
+    for (const PictureFile &picture : pictureFiles)
+        for (int slot = picture.firstSlot; slot <= picture.lastSlot; slot++) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot << ", " << picture.name);
+            ASSERT_TRUE(glIsTexture(texName[slot]));
+            for (int other = 0; other < slot; other++)
+                EXPECT_NE(texName[slot], texName[other]);
+            glBindTexture(GL_TEXTURE_2D, texName[slot]);
+            GLint width = 0, height = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+            EXPECT_EQ(width, picture.width);
+            EXPECT_EQ(height, picture.height);
+        }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "presentation/texture_pixels.h"
+#include "presentation/texture_table.h"
 
 namespace {
 
@@ -10,17 +11,18 @@ const unsigned char white = 255;
 
 TEST(TexelAlpha, PureBlackIsTransparentInEverySlot)
 {
-    for (int slot = 0; slot <= 14; slot++)
+    for (int slot = boardSlot; slot <= titleSlot + 1; slot++)
         for (int row : {0, 1, 24, 32, 63})
             EXPECT_EQ(texelAlpha(slot, row, 33, 0, 0, 0), 0) << "slot " << slot << " row " << row;
 }
 
 TEST(TexelAlpha, NearlyBlackIsOpaqueInThePlainSlots)
 {
-    for (int slot : {0, 1, 2, 3, 4, 10, 11, 12, 13})
+    for (int slot : {boardSlot, platformSlot, shipSlot, discSlot, enemySlot, starsSlot, firstPlanetSlot, bigPlanetSlot,
+                     titleSlot})
         EXPECT_EQ(texelAlpha(slot, 0, 0, 0, 0, 1), 255) << "slot " << slot;
-    EXPECT_EQ(texelAlpha(5, 1, 0, 0, 0, 1), 248);
-    EXPECT_EQ(texelAlpha(9, 32, 33, 1, 0, 0), 32);
+    EXPECT_EQ(texelAlpha(exhaustSlot, 1, 0, 0, 0, 1), 248);
+    EXPECT_EQ(texelAlpha(pocketFullSlot, 32, 33, 1, 0, 0), 32);
 }
 
 TEST(TexelAlpha, ExhaustFadesRowByRowAwayFromTheShip)
@@ -32,7 +34,7 @@ TEST(TexelAlpha, ExhaustFadesRowByRowAwayFromTheShip)
     const Case cases[] = {{0, 0}, {1, 248}, {2, 240}, {16, 128}, {30, 16}, {31, 8}, {32, 0}};
     for (const Case &c : cases)
         for (int column : {0, 17, 31})
-            EXPECT_EQ(texelAlpha(5, c.row, column, white, white, white), c.alpha)
+            EXPECT_EQ(texelAlpha(exhaustSlot, c.row, column, white, white, white), c.alpha)
                 << "row " << c.row << " column " << column;
 }
 
@@ -40,7 +42,7 @@ TEST(TexelAlpha, PocketRingsWrapInsteadOfClamping)
 {
     struct Case {
         int row, column;
-        int slot6, slot7, slot8, slot9;
+        int rest, lit, restingDisc, full;
     };
     const Case cases[] = {
         {32, 32, 0, 0, 0, 0},
@@ -54,10 +56,10 @@ TEST(TexelAlpha, PocketRingsWrapInsteadOfClamping)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "pixel (" << c.row << ", " << c.column << ")");
-        EXPECT_EQ(texelAlpha(6, c.row, c.column, 10, 20, 30), c.slot6);
-        EXPECT_EQ(texelAlpha(7, c.row, c.column, 10, 20, 30), c.slot7);
-        EXPECT_EQ(texelAlpha(8, c.row, c.column, 10, 20, 30), c.slot8);
-        EXPECT_EQ(texelAlpha(9, c.row, c.column, 10, 20, 30), c.slot9);
+        EXPECT_EQ(texelAlpha(pocketRestSlot, c.row, c.column, 10, 20, 30), c.rest);
+        EXPECT_EQ(texelAlpha(pocketLitSlot, c.row, c.column, 10, 20, 30), c.lit);
+        EXPECT_EQ(texelAlpha(pocketRestingDiscSlot, c.row, c.column, 10, 20, 30), c.restingDisc);
+        EXPECT_EQ(texelAlpha(pocketFullSlot, c.row, c.column, 10, 20, 30), c.full);
     }
 }
 

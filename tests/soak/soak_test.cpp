@@ -3,7 +3,6 @@
 // must stay a finite number. Set MOLLIBEK_SOAK_TICKS for a longer run.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "controls/keyboard.h"
 #include "core/game_state.h"
 #include "core/tick.h"
+#include "tests/support/fresh_game.h"
 
 namespace {
 
@@ -62,7 +62,9 @@ bool soakTicks(long long &ticks)
     return end != text && *end == '\0' && errno == 0 && ticks > 0;
 }
 
-TEST(Soak, EveryFloatStaysFiniteThroughRandomPlay)
+using Soak = FreshGame;
+
+TEST_F(Soak, EveryFloatStaysFiniteThroughRandomPlay)
 {
     long long ticks = 0;
     ASSERT_TRUE(soakTicks(ticks)) << "MOLLIBEK_SOAK_TICKS should be a positive whole number of ticks, not \""
@@ -75,9 +77,6 @@ TEST(Soak, EveryFloatStaysFiniteThroughRandomPlay)
     std::uniform_int_distribution<int> gameLength(1, 20000);
     std::uniform_int_distribution<int> lostFor(1, 100);
 
-    std::fill(std::begin(KeyDown), std::end(KeyDown), false);
-    resetVars();
-    gamespeed = 1;
     int ticksToReset = gameLength(random);
     for (long long t = 1; t <= ticks; ++t) {
         if (percent(random) < 25) {

@@ -1,23 +1,36 @@
-// A test that starts from a fresh game: every reset variable at its start
-// value, no key held, and gamespeed 1 (one reference tick a tick).
+// The one set-up of the game's tests: a fresh program (fresh_program.h) at
+// gamespeed 1, one reference tick a tick.
 #ifndef MOLLIBEK_TESTS_SUPPORT_FRESH_GAME_H
 #define MOLLIBEK_TESTS_SUPPORT_FRESH_GAME_H
 
 #include <gtest/gtest.h>
 
-#include "controls/keyboard.h"
-#include "core/game_state.h"
+#include "tests/support/fresh_program.h"
 
 class FreshGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetVars();
-        releaseAllKeys();
+        startFreshProgram();
         gamespeed = 1;
     }
     // Keys are kept across resets, so none may leak into the next test.
     void TearDown() override { releaseAllKeys(); }
+};
+
+// The same past the title screen.
+class InPlay : public FreshGame {
+protected:
+    void SetUp() override
+    {
+        FreshGame::SetUp();
+        intro = false;
+    }
+};
+
+// The same, for tables of cases.
+template <typename Case>
+class InPlayCases : public InPlay, public ::testing::WithParamInterface<Case> {
 };
 
 #endif

@@ -36,9 +36,10 @@ struct Writer {
 const Writer toolkit = {glRasterPos2f, glutBitmapCharacter, &Font::toolkit};
 const Writer table = {bitmapTextRasterPos, bitmapTextCharacter, &Font::table};
 
-// Who writes in which font, for the cases below.
+// Who writes what in which font, for the cases below.
 const Font *font;
 const Writer *writer;
+void (*writing)();
 
 void write(float x, float y, const int *codes, int count)
 {
@@ -61,8 +62,12 @@ protected:
     {
         font = &f;
         writer = &w;
+        writing = write;
         titleBackground();
-        inWindowPixels(write);
+        inWindowPixels([] {
+            writing();
+            bitmapTextFlush();
+        });
         return readBackBuffer();
     }
 
@@ -70,8 +75,10 @@ protected:
     {
         for (const Font &f : fonts) {
             SCOPED_TRACE(f.name);
+            BackBuffer picture = written(f, toolkit, [] {});
             BackBuffer byToolkit = written(f, toolkit, write);
             BackBuffer fromTable = written(f, table, write);
+            ASSERT_GT(differences(picture, byToolkit, 0).count, 0) << "the toolkit wrote";
             EXPECT_EQ(differences(byToolkit, fromTable, 0).count, 0) << whereTheyDiffer(byToolkit, fromTable);
         }
     }
@@ -131,6 +138,11 @@ TEST_F(BitmapText, AtAndBeyondTheWindowsEdges)
         write(-3, 100, "lost");
         write(100, 512.5f, "lost");
         write(200, 300, "found");
+        // more glyphs than one draw takes, most of them beyond the right edge
+        int dots[300];
+        for (int &dot : dots)
+            dot = '.';
+        write(0.5f, 150.5f, dots, 300);
     });
 }
 
@@ -197,6 +209,7 @@ void expectUnchangedBy(void (*draw)())
 void writeWarning()
 {
     webRenderBitmapString(0.1f, 0.2f, (void *)&bitmapHelvetica18, "WARNING");
+    bitmapTextFlush();
 }
 
 TEST_F(BitmapText, LeavesTheFramesStateAsItWas)

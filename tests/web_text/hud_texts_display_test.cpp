@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/game_state.h"
+#include "platform/web/bitmap_text.h"
 #include "presentation/hud.h"
 #include "presentation/scene.h"
 #include "tests/web_text/web_hud.h"
@@ -54,6 +55,7 @@ protected:
             drawScene();
         if (drawText != nullptr)
             drawText();
+        bitmapTextFlush();
         return readBackBuffer();
     }
 

@@ -13,21 +13,21 @@ const int size = 512;
 const double panel = 64;
 
 // Where a point lies on its plate: x and y from the plate's top left corner.
-Point on_plate(Point p)
+Point onPlate(Point p)
 {
     return {p.x - std::floor(p.x / panel) * panel, p.y - std::floor(p.y / panel) * panel};
 }
 
-Rgb plate_at(Point p)
+Rgb plateAt(Point p)
 {
     // Each plate has a shade of its own, brushed along its length.
     Random tint(std::uint64_t(std::floor(p.x / panel) * 8 + std::floor(p.y / panel)) + 77);
     double shade = 0.9 + 0.14 * tint.uniform();
-    double brushed = solid_noise(p.x / 23, p.y / 1.3, 0, 5) - 0.5;
+    double brushed = solidNoise(p.x / 23, p.y / 1.3, 0, 5) - 0.5;
     Rgb metal = rgb8(82, 92, 108) * (shade + 0.07 * brushed);
 
     // Plates catch the light on their upper and left edges.
-    Point at = on_plate(p);
+    Point at = onPlate(p);
     double bevel = smoothstep(3, 0.5, at.x) * 0.12 + smoothstep(3, 0.5, at.y) * 0.12
                  - smoothstep(panel - 3, panel - 0.5, at.x) * 0.14 - smoothstep(panel - 3, panel - 0.5, at.y) * 0.14;
     metal = metal * (1 + bevel);
@@ -36,9 +36,9 @@ Rgb plate_at(Point p)
 }
 
 // A rivet near each corner of each plate.
-Rgb with_rivets(Rgb metal, Point p)
+Rgb withRivets(Rgb metal, Point p)
 {
-    Point at = on_plate(p);
+    Point at = onPlate(p);
     for (double cx : {7.0, panel - 7}) {
         for (double cy : {7.0, panel - 7}) {
             Point d = at - Point{cx, cy};
@@ -55,7 +55,7 @@ Rgb with_rivets(Rgb metal, Point p)
 }
 
 // The rail in which the platform turns, just beyond its edge.
-Rgb with_rail(Rgb deck, Point p)
+Rgb withRail(Rgb deck, Point p)
 {
     double r = length(p - Point{size / 2.0, size / 2.0});
     double rail = smoothstep(200.5, 201.5, r) * smoothstep(210.5, 209.5, r);
@@ -66,9 +66,9 @@ Rgb with_rail(Rgb deck, Point p)
     return mix(deck, groove, rail);
 }
 
-Rgb with_sockets(Rgb deck, Point p)
+Rgb withSockets(Rgb deck, Point p)
 {
-    for (Point c : pocket_centres()) {
+    for (Point c : pocketCentres()) {
         double r = length(p - c);
         if (r > 40)
             continue;
@@ -83,7 +83,7 @@ Rgb with_sockets(Rgb deck, Point p)
 }
 
 // Yellow and black bands along the edge, with a bright lip outside them.
-Rgb with_rim(Rgb deck, Point p, double depth)
+Rgb withRim(Rgb deck, Point p, double depth)
 {
     if (depth > 14)
         return deck;
@@ -99,13 +99,16 @@ Rgb with_rim(Rgb deck, Point p, double depth)
 
 }
 
-Canvas board_picture()
+Canvas boardPicture()
 {
     Canvas canvas(size, size);
-    Polygon outline = board_outline();
-    canvas.paint(mask_of(size, size, outline), [&outline](Point p) {
-        Rgb deck = with_rail(with_rivets(plate_at(p), p), p);
-        return with_sockets(with_rim(deck, p, -outline.distance(p)), p);
+    Polygon outline = boardOutline();
+    canvas.paint(maskOf(size, size, outline), [&outline](Point p) {
+        Rgb deck = withRail(withRivets(plateAt(p), p), p);
+        return withSockets(withRim(deck, p, -outline.distance(p)), p);
     });
+    // The board reaches the square's top edge, which would otherwise show
+    // as a faint line along its bottom edge, below the board.
+    canvas.clearBorder();
     return canvas;
 }

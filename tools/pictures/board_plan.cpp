@@ -1,25 +1,47 @@
 #include "pictures/board_plan.h"
 
-static Point from_world(double x, double y)
+#include "simulation/board_geometry.h"
+
+static Point fromWorld(BoardPoint p)
 {
-    return {(x + 1) * 256, (1 - y) * 256};
+    return {(p.x + 1) * 256, (1 - p.y) * 256};
 }
 
-Polygon board_outline()
+// Clockwise from the top edge's left end. Each corner's diagonal is the line
+// x + y = sum or x - y = difference that the game's test of the corner
+// gives. The bottom right diagonal meets the right edge at that edge's end,
+// so that corner takes no step.
+Polygon boardOutline()
 {
-    const double corners[][2] = {
-        {-0.344, 1},       {0.344, 1},      {0.344, 0.9672},   {0.9672, 0.344},
-        {1, 0.344},        {1, -0.344},     {0.5156, -0.8284}, {0.5156, -0.8125},
-        {-0.5156, -0.8125}, {-0.5156, -0.7972}, {-0.9688, -0.344}, {-1, -0.344},
-        {-1, 0.344},       {-1.0004, 0.344}, {-0.344, 1.0004},
+    const double topLeftDifference = topLeftCornerCut - 1;
+    const double topRightSum = 2 - topRightCornerCut;
+    const double bottomLeftSum = bottomLeftCornerCut;
+    const double bottomRightDifference = 1 - bottomRightCornerCut;
+    const double reach = boardEdgeReach, bottomReach = boardBottomReach;
+    const BoardPoint corners[] = {
+        {-reach, 1},
+        {reach, 1},
+        {reach, topRightSum - reach},
+        {topRightSum - reach, reach},
+        {1, reach},
+        {1, 1 - bottomRightDifference},
+        {bottomReach, bottomReach - bottomRightDifference},
+        {bottomReach, boardBottom},
+        {-bottomReach, boardBottom},
+        {-bottomReach, bottomLeftSum + bottomReach},
+        {bottomLeftSum + reach, -reach},
+        {-1, -reach},
+        {-1, reach},
+        {topLeftDifference + reach, reach},
+        {-reach, -reach - topLeftDifference},
     };
     Polygon outline;
-    for (const auto& c : corners)
-        outline.corners.push_back(from_world(c[0], c[1]));
+    for (BoardPoint c : corners)
+        outline.corners.push_back(fromWorld(c));
     return outline;
 }
 
-std::array<Point, 3> pocket_centres()
+std::array<Point, 3> pocketCentres()
 {
-    return {from_world(-0.9647, 0), from_world(0.9647, 0), from_world(0, 0.9647)};
+    return {fromWorld(leftPocket), fromWorld(rightPocket), fromWorld(topPocket)};
 }

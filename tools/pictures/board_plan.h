@@ -9,8 +9,8 @@
 
 // The edge beyond which the ship is lost: an uneven octagon whose diagonals
 // miss their neighbouring edges by small steps.
-Polygon board_outline();
+Polygon boardOutline();
 // The left, right and top pockets.
-std::array<Point, 3> pocket_centres();
+std::array<Point, 3> pocketCentres();
 
 #endif

@@ -40,7 +40,7 @@ void drawSmallShip(Canvas &canvas)
         hull.corners.push_back(onGrid(size, corner[0], corner[1]));
     canvas.fill(hull, outline);
     double middle = size / 2.0;
-    canvas.paint(mask_of(size, size, grown(hull, -1)), [middle](Point p) {
+    canvas.paint(maskOf(size, size, grown(hull, -1)), [middle](Point p) {
         return p.x < middle ? rgb8(236, 240, 248) : rgb8(150, 160, 178);
     });
     Point top = onGrid(size, 7, 4.5), bottom = onGrid(size, 9, 7.5);
@@ -52,7 +52,7 @@ void drawSmallDisc(Canvas &canvas)
     int size = canvas.width();
     Point centre = {size / 2.0, size / 2.0};
     canvas.fill(Circle{centre, size / 2.0}, rgb8(70, 34, 6));
-    canvas.paint(mask_of(size, size, Circle{centre, size / 2.0 - 1}), [size](Point p) {
+    canvas.paint(maskOf(size, size, Circle{centre, size / 2.0 - 1}), [size](Point p) {
         return mix(rgb8(255, 214, 86), rgb8(214, 110, 16), clamp01((p.x + p.y) / (2 * size)));
     });
 }
@@ -72,8 +72,8 @@ Canvas iconPicture(int size)
         drawSmallDisc(canvas);
         drawSmallShip(canvas);
     } else {
-        draw_disc(canvas, {{size / 2.0, size / 2.0}, size / 2.0});
-        draw_ship(canvas, {{size / 2.0, double(int(size * 68 / 128))}, size * 54 / 128.0});
+        drawDisc(canvas, {{size / 2.0, size / 2.0}, size / 2.0});
+        drawShip(canvas, {{size / 2.0, double(int(size * 68 / 128))}, size * 54 / 128.0});
     }
     return canvas;
 }
@@ -84,7 +84,7 @@ std::vector<IconFile> iconThemeFiles()
     for (int size : themeSizes) {
         Canvas icon = iconPicture(size);
         std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        files.push_back({folder + "/apps/mollibek.png", png_file(size, size, icon.rgba())});
+        files.push_back({folder + "/apps/mollibek.png", pngFile(size, size, icon.rgba())});
     }
     return files;
 }

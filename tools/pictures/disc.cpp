@@ -2,12 +2,12 @@
 // that its spin shows.
 #include "pictures/pictures.h"
 
-void draw_disc(Canvas& canvas, const Placement& place)
+void drawDisc(Canvas &canvas, const Placement &place)
 {
     int w = canvas.width(), h = canvas.height();
     canvas.fill(Circle{place.centre, place.pixels(0.94)}, rgb8(70, 34, 6));
-    canvas.paint(mask_of(w, h, Circle{place.centre, place.pixels(0.94) - place.pixels(0.09)}), [&place](Point p) {
-        Point u = place.to_unit(p);
+    canvas.paint(maskOf(w, h, Circle{place.centre, place.pixels(0.94) - place.pixels(0.09)}), [&place](Point p) {
+        Point u = place.toUnit(p);
         double lit = clamp01(0.5 - (u.x + u.y) * 0.45);
         Rgb face = mix(rgb8(214, 110, 16), rgb8(255, 214, 86), lit);
         double groove = std::abs(length(u) - 0.6);
@@ -17,9 +17,9 @@ void draw_disc(Canvas& canvas, const Placement& place)
     canvas.fill(Circle{place.centre, place.pixels(0.14)}, rgb8(120, 60, 12));
 }
 
-Canvas disc_picture()
+Canvas discPicture()
 {
     Canvas canvas(32, 32);
-    draw_disc(canvas, {{16, 16}, 16});
+    drawDisc(canvas, {{16, 16}, 16});
     return canvas;
 }

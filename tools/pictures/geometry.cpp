@@ -42,7 +42,7 @@ Box Ellipse::bounds() const
     return {centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry};
 }
 
-static double distance_to_segment(Point p, Point a, Point b)
+static double distanceToSegment(Point p, Point a, Point b)
 {
     Point ab = b - a;
     double span = dot(ab, ab);
@@ -52,7 +52,7 @@ static double distance_to_segment(Point p, Point a, Point b)
 
 double Capsule::distance(Point p) const
 {
-    return distance_to_segment(p, a, b) - radius;
+    return distanceToSegment(p, a, b) - radius;
 }
 
 Box Capsule::bounds() const
@@ -81,7 +81,7 @@ double Polygon::distance(Point p) const
     bool inside = false;
     for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
         Point a = corners[j], b = corners[i];
-        nearest = std::min(nearest, distance_to_segment(p, a, b));
+        nearest = std::min(nearest, distanceToSegment(p, a, b));
         if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
             inside = !inside;
     }
@@ -106,7 +106,7 @@ Point Placement::at(double u, double v) const
     return {centre.x + (u * c - v * s) * half, centre.y + (u * s + v * c) * half};
 }
 
-Point Placement::to_unit(Point p) const
+Point Placement::toUnit(Point p) const
 {
     double c = cosine(turn), s = sine(turn);
     Point d = (p - centre) * (1 / half);

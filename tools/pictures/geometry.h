@@ -26,7 +26,7 @@ struct Placement {
     double half;
     double turn = 0;
     Point at(double u, double v) const;
-    Point to_unit(Point p) const;
+    Point toUnit(Point p) const;
     double pixels(double units) const { return units * half; }
 };
 
@@ -107,7 +107,7 @@ template <class Shape> struct Grown {
         return {b.left - by, b.top - by, b.right + by, b.bottom + by};
     }
 };
-template <class Shape> Grown<Shape> grown(const Shape& shape, double by)
+template <class Shape> Grown<Shape> grown(const Shape &shape, double by)
 {
     return {shape, by};
 }

@@ -8,24 +8,24 @@
 #include "pictures/canvas.h"
 #include "pictures/geometry.h"
 
-Canvas board_picture();
-Canvas platform_picture();
-Canvas ship_picture();
-Canvas disc_picture();
-Canvas enemy_picture();
-Canvas exhaust_picture();
-Canvas pocket_picture();
-Canvas stars_picture();
-Canvas small_planet_picture();
-Canvas big_planet_picture();
-Canvas title_picture();
+Canvas boardPicture();
+Canvas platformPicture();
+Canvas shipPicture();
+Canvas discPicture();
+Canvas enemyPicture();
+Canvas exhaustPicture();
+Canvas pocketPicture();
+Canvas starsPicture();
+Canvas smallPlanetPicture();
+Canvas bigPlanetPicture();
+Canvas titlePicture();
 
 // Sprites drawn on the square from -1 to 1 of a placement.
-void draw_ship(Canvas& canvas, const Placement& place);
-void draw_disc(Canvas& canvas, const Placement& place);
-void draw_enemy(Canvas& canvas, const Placement& place);
-void draw_exhaust(Canvas& canvas, const Placement& place);
+void drawShip(Canvas &canvas, const Placement &place);
+void drawDisc(Canvas &canvas, const Placement &place);
+void drawEnemy(Canvas &canvas, const Placement &place);
+void drawExhaust(Canvas &canvas, const Placement &place);
 // Sky with stars, seamless when the canvas is laid edge to edge.
-void draw_starfield(Canvas& canvas, int star_count, std::uint64_t seed);
+void drawStarfield(Canvas &canvas, int starCount, std::uint64_t seed);
 
 #endif

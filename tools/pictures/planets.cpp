@@ -15,29 +15,29 @@ struct Surface {
 const Surface sun = {-0.56, 0.52, 0.645};
 
 // The sphere's normal under a pixel, for a pixel inside its disc.
-Surface normal_at(Point p, Point centre, double radius)
+Surface normalAt(Point p, Point centre, double radius)
 {
     double x = (p.x - centre.x) / radius, y = (centre.y - p.y) / radius;
     double zz = 1 - x * x - y * y;
     return {x, y, zz > 0 ? std::sqrt(zz) : 0};
 }
 
-double daylight(const Surface& n)
+double daylight(const Surface &n)
 {
     double lambert = n.x * sun.x + n.y * sun.y + n.z * sun.z;
     return 0.05 + 0.95 * smoothstep(-0.12, 0.9, lambert);
 }
 
 // Light scattered at the limb on the day side.
-double limb_glow(const Surface& n)
+double limbGlow(const Surface &n)
 {
     double edge = 1 - n.z;
     return edge * edge * edge * smoothstep(-0.3, 0.6, n.x * sun.x + n.y * sun.y);
 }
 
-Rgb rusty_ground(const Surface& n)
+Rgb rustyGround(const Surface &n)
 {
-    double land = solid_clouds(n.x * 2.2 + 10, n.y * 2.2, n.z * 2.2, 5, 31);
+    double land = solidClouds(n.x * 2.2 + 10, n.y * 2.2, n.z * 2.2, 5, 31);
     Rgb ground = mix(rgb8(120, 50, 32), rgb8(214, 128, 72), smoothstep(0.3, 0.65, land));
     Random craters(7);
     for (int i = 0; i < 9; ++i) {
@@ -56,33 +56,33 @@ Rgb rusty_ground(const Surface& n)
     return mix(ground, rgb8(240, 236, 230), cap);
 }
 
-const double giant_tilt = radians(-18);
+const double giantTilt = radians(-18);
 
 // The giant's latitude runs across its ring, which is tilted with it.
-Rgb banded_gas(const Surface& n)
+Rgb bandedGas(const Surface &n)
 {
-    double c = cosine(giant_tilt), s = sine(giant_tilt);
+    double c = cosine(giantTilt), s = sine(giantTilt);
     double across = n.x * c - n.y * s;
     double up = n.x * s + n.y * c;
-    double swirl = solid_clouds(across * 3, up * 3, n.z * 3, 4, 53);
-    double band = solid_noise(0, up * 7 + swirl * 1.6, 0, 61);
+    double swirl = solidClouds(across * 3, up * 3, n.z * 3, 4, 53);
+    double band = solidNoise(0, up * 7 + swirl * 1.6, 0, 61);
     Rgb gas = mix(rgb8(150, 96, 62), rgb8(238, 218, 178), smoothstep(0.25, 0.75, band));
     double storm = length(Point{(across - 0.3) / 0.2, (up + 0.32) / 0.09});
     return mix(gas, rgb8(196, 88, 50), smoothstep(1, 0.6, storm));
 }
 
 // The ring's radial position in planet radii, with the tilt undone.
-double ring_radius(Point p, Point centre, double planet, double flat)
+double ringRadius(Point p, Point centre, double planet, double flat)
 {
     Point d = p - centre;
-    double c = cosine(giant_tilt), s = sine(giant_tilt);
+    double c = cosine(giantTilt), s = sine(giantTilt);
     double along = d.x * c + d.y * s, across = -d.x * s + d.y * c;
     return length(Point{along, across / flat}) / planet;
 }
 
-Rgb ring_colour(double r)
+Rgb ringColour(double r)
 {
-    double grain = solid_noise(r * 40, 0, 0, 71);
+    double grain = solidNoise(r * 40, 0, 0, 71);
     Rgb dust = mix(rgb8(120, 104, 84), rgb8(226, 208, 170), grain);
     double gap = smoothstep(0.02, 0.035, std::abs(r - 1.55));
     return mix(rgb8(26, 22, 20), dust, gap) * lerp(1, 0.7, smoothstep(1.3, 1.72, r));
@@ -90,19 +90,19 @@ Rgb ring_colour(double r)
 
 }
 
-Canvas small_planet_picture()
+Canvas smallPlanetPicture()
 {
     Canvas canvas(128, 128);
     Point centre = {64, 64};
     double radius = 60;
-    canvas.paint(mask_of(128, 128, Circle{centre, radius}), [&](Point p) {
-        Surface n = normal_at(p, centre, radius);
-        return rusty_ground(n) * daylight(n) + rgb8(255, 150, 100) * (0.35 * limb_glow(n));
+    canvas.paint(maskOf(128, 128, Circle{centre, radius}), [&](Point p) {
+        Surface n = normalAt(p, centre, radius);
+        return rustyGround(n) * daylight(n) + rgb8(255, 150, 100) * (0.35 * limbGlow(n));
     });
     return canvas;
 }
 
-Canvas big_planet_picture()
+Canvas bigPlanetPicture()
 {
     const int size = 256;
     Canvas canvas(size, size);
@@ -110,18 +110,18 @@ Canvas big_planet_picture()
     double radius = 72, flat = 0.3;
     auto band = [&](bool front) {
         Mask ring(size, size);
-        ring.add(Turned<Ellipse>{{centre, 1.72 * radius, 1.72 * radius * flat}, centre, giant_tilt});
-        ring.cut(Turned<Ellipse>{{centre, 1.3 * radius, 1.3 * radius * flat}, centre, giant_tilt});
-        Point down = {-sine(giant_tilt), cosine(giant_tilt)};
+        ring.add(Turned<Ellipse>{{centre, 1.72 * radius, 1.72 * radius * flat}, centre, giantTilt});
+        ring.cut(Turned<Ellipse>{{centre, 1.3 * radius, 1.3 * radius * flat}, centre, giantTilt});
+        Point down = {-sine(giantTilt), cosine(giantTilt)};
         ring.keep(HalfPlane{centre, front ? down : down * -1});
         return ring;
     };
-    auto paint_ring = [&](Point p) { return ring_colour(ring_radius(p, centre, radius, flat)); };
-    canvas.paint(band(false), paint_ring);
-    canvas.paint(mask_of(size, size, Circle{centre, radius}), [&](Point p) {
-        Surface n = normal_at(p, centre, radius);
-        return banded_gas(n) * daylight(n) + rgb8(255, 230, 190) * (0.25 * limb_glow(n));
+    auto paintRing = [&](Point p) { return ringColour(ringRadius(p, centre, radius, flat)); };
+    canvas.paint(band(false), paintRing);
+    canvas.paint(maskOf(size, size, Circle{centre, radius}), [&](Point p) {
+        Surface n = normalAt(p, centre, radius);
+        return bandedGas(n) * daylight(n) + rgb8(255, 230, 190) * (0.25 * limbGlow(n));
     });
-    canvas.paint(band(true), paint_ring);
+    canvas.paint(band(true), paintRing);
     return canvas;
 }

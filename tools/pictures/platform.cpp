@@ -10,7 +10,7 @@ const Point centre = {size / 2.0, size / 2.0};
 const double radius = 0.78 * 256;
 const double rim = 12;
 
-Rgb deck_at(Point p)
+Rgb deckAt(Point p)
 {
     double r = length(p - centre);
     Rgb body = mix(rgb8(40, 66, 84), rgb8(22, 38, 52), smoothstep(0, radius, r));
@@ -23,7 +23,7 @@ Rgb deck_at(Point p)
 }
 
 // A mark every 5 degrees on the rim, a longer one every 30.
-void draw_dial(Canvas& canvas)
+void drawDial(Canvas &canvas)
 {
     Mask ticks(size, size);
     for (int i = 0; i < 72; ++i) {
@@ -36,11 +36,11 @@ void draw_dial(Canvas& canvas)
 }
 
 // A lighter sector from the hub to the rim, pointing up.
-void draw_wedge(Canvas& canvas)
+void drawWedge(Canvas &canvas)
 {
     Placement up = {centre, radius - rim};
     double spread = 0.26;
-    Mask wedge = mask_of(size, size, Polygon{{up.at(0, -0.05), up.at(spread, -1.04), up.at(-spread, -1.04)}});
+    Mask wedge = maskOf(size, size, Polygon{{up.at(0, -0.05), up.at(spread, -1.04), up.at(-spread, -1.04)}});
     wedge.cut(Circle{centre, 24});
     wedge.keep(Circle{centre, radius - rim});
     canvas.paint(wedge, [](Point p) {
@@ -48,23 +48,23 @@ void draw_wedge(Canvas& canvas)
     });
 }
 
-void draw_arrow(Canvas& canvas)
+void drawArrow(Canvas &canvas)
 {
     Placement up = {centre, radius};
     Polygon arrow{{up.at(0, -0.88), up.at(0.13, -0.7), up.at(0.05, -0.72), up.at(0.05, -0.6),
                    up.at(-0.05, -0.6), up.at(-0.05, -0.72), up.at(-0.13, -0.7)}};
     canvas.fill(grown(arrow, 1.5), rgb8(60, 34, 10));
-    canvas.paint(mask_of(size, size, arrow), [](Point p) {
+    canvas.paint(maskOf(size, size, arrow), [](Point p) {
         return mix(rgb8(255, 210, 90), rgb8(230, 130, 20), smoothstep(centre.y - radius * 0.88, centre.y - radius * 0.6, p.y));
     });
 }
 
-void draw_hub(Canvas& canvas)
+void drawHub(Canvas &canvas)
 {
     Placement hub = {centre, 24};
     canvas.fill(Circle{centre, 24}, rgb8(30, 40, 52));
-    canvas.paint(mask_of(size, size, Circle{centre, 21}), [&hub](Point p) {
-        Point u = hub.to_unit(p);
+    canvas.paint(maskOf(size, size, Circle{centre, 21}), [&hub](Point p) {
+        Point u = hub.toUnit(p);
         return mix(rgb8(90, 100, 116), rgb8(210, 218, 230), clamp01(0.5 - (u.x + u.y) * 0.5));
     });
     canvas.fill(Circle{centre, 7}, rgb8(36, 44, 58));
@@ -72,13 +72,16 @@ void draw_hub(Canvas& canvas)
 
 }
 
-Canvas platform_picture()
+Canvas platformPicture()
 {
     Canvas canvas(size, size);
-    canvas.paint(mask_of(size, size, Circle{centre, radius}), deck_at);
-    draw_dial(canvas);
-    draw_wedge(canvas);
-    draw_arrow(canvas);
-    draw_hub(canvas);
+    canvas.paint(maskOf(size, size, Circle{centre, radius}), deckAt);
+    drawDial(canvas);
+    drawWedge(canvas);
+    drawArrow(canvas);
+    drawHub(canvas);
+    // Empty already, as the platform stays inside its circle; kept so, for
+    // the platform turns over the board's square, edges and all.
+    canvas.clearBorder();
     return canvas;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size)
+std::uint32_t crc32(const std::uint8_t *data, std::size_t size)
 {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
@@ -23,7 +23,7 @@ std::uint32_t crc32(const std::uint8_t* data, std::size_t size)
     return c ^ 0xffffffffu;
 }
 
-std::uint32_t adler32(const std::vector<std::uint8_t>& data)
+std::uint32_t adler32(const std::vector<std::uint8_t> &data)
 {
     std::uint32_t a = 1, b = 0;
     for (std::uint8_t byte : data) {
@@ -33,13 +33,13 @@ std::uint32_t adler32(const std::vector<std::uint8_t>& data)
     return (b << 16) | a;
 }
 
-void put32(std::vector<std::uint8_t>& out, std::uint32_t value)
+void put32(std::vector<std::uint8_t> &out, std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(std::uint8_t(value >> shift));
 }
 
-void put_chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data)
+void putChunk(std::vector<std::uint8_t> &out, const char *type, const std::vector<std::uint8_t> &data)
 {
     put32(out, std::uint32_t(data.size()));
     std::size_t start = out.size();
@@ -49,7 +49,7 @@ void put_chunk(std::vector<std::uint8_t>& out, const char* type, const std::vect
 }
 
 // A zlib stream of stored deflate blocks, at most 65535 bytes each.
-std::vector<std::uint8_t> zlib_stored(const std::vector<std::uint8_t>& data)
+std::vector<std::uint8_t> zlibStored(const std::vector<std::uint8_t> &data)
 {
     std::vector<std::uint8_t> out = {0x78, 0x01};
     std::size_t done = 0;
@@ -70,7 +70,7 @@ std::vector<std::uint8_t> zlib_stored(const std::vector<std::uint8_t>& data)
 
 }
 
-std::vector<std::uint8_t> png_file(int width, int height, const std::vector<std::uint8_t>& rgba)
+std::vector<std::uint8_t> pngFile(int width, int height, const std::vector<std::uint8_t> &rgba)
 {
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -79,7 +79,7 @@ std::vector<std::uint8_t> png_file(int width, int height, const std::vector<std:
     put32(header, std::uint32_t(height));
     // 8 bits a channel, RGBA, deflate, adaptive filtering, no interlace.
     header.insert(header.end(), {8, 6, 0, 0, 0});
-    put_chunk(out, "IHDR", header);
+    putChunk(out, "IHDR", header);
 
     // Every row starts with filter type 0: the bytes as they are.
     std::vector<std::uint8_t> rows;
@@ -88,7 +88,7 @@ std::vector<std::uint8_t> png_file(int width, int height, const std::vector<std:
         rows.push_back(0);
         rows.insert(rows.end(), rgba.begin() + row * stride, rgba.begin() + (row + 1) * stride);
     }
-    put_chunk(out, "IDAT", zlib_stored(rows));
-    put_chunk(out, "IEND", {});
+    putChunk(out, "IDAT", zlibStored(rows));
+    putChunk(out, "IEND", {});
     return out;
 }

@@ -7,6 +7,6 @@
 #include <vector>
 
 // The bytes of a PNG file of the given RGBA pixels, rows top first.
-std::vector<std::uint8_t> png_file(int width, int height, const std::vector<std::uint8_t>& rgba);
+std::vector<std::uint8_t> pngFile(int width, int height, const std::vector<std::uint8_t> &rgba);
 
 #endif

@@ -8,7 +8,7 @@ namespace {
 const Point centre = {32.5, 32.5};
 const double radius = 31;
 
-Rgb well_at(Point p)
+Rgb wellAt(Point p)
 {
     double d = length(p - centre);
     Rgb colour = mix(rgb8(26, 18, 84), rgb8(40, 120, 214), smoothstep(4, 27, d));
@@ -22,9 +22,9 @@ Rgb well_at(Point p)
 
 }
 
-Canvas pocket_picture()
+Canvas pocketPicture()
 {
     Canvas canvas(64, 64);
-    canvas.paint(mask_of(64, 64, Circle{centre, radius}), well_at);
+    canvas.paint(maskOf(64, 64, Circle{centre, radius}), wellAt);
     return canvas;
 }

@@ -42,7 +42,7 @@ static std::int64_t wrap(std::int64_t cell, int period)
     return m < 0 ? m + period : m;
 }
 
-double tiling_noise(double x, double y, int period, std::uint64_t seed)
+double tilingNoise(double x, double y, int period, std::uint64_t seed)
 {
     double fx = std::floor(x), fy = std::floor(y);
     std::int64_t x0 = std::int64_t(fx), y0 = std::int64_t(fy);
@@ -55,18 +55,18 @@ double tiling_noise(double x, double y, int period, std::uint64_t seed)
     return top + (bottom - top) * ty;
 }
 
-double tiling_clouds(double x, double y, int period, std::uint64_t seed)
+double tilingClouds(double x, double y, int period, std::uint64_t seed)
 {
     double sum = 0, weight = 0.5, scale = 1;
     for (int octave = 0; octave < 4; ++octave) {
-        sum += weight * tiling_noise(x * scale, y * scale, period * int(scale), seed + octave);
+        sum += weight * tilingNoise(x * scale, y * scale, period * int(scale), seed + octave);
         weight /= 2;
         scale *= 2;
     }
     return sum / (1 - 1.0 / 16);
 }
 
-double solid_noise(double x, double y, double z, std::uint64_t seed)
+double solidNoise(double x, double y, double z, std::uint64_t seed)
 {
     double fx = std::floor(x), fy = std::floor(y), fz = std::floor(z);
     std::int64_t x0 = std::int64_t(fx), y0 = std::int64_t(fy), z0 = std::int64_t(fz);
@@ -81,11 +81,11 @@ double solid_noise(double x, double y, double z, std::uint64_t seed)
     return layers[0] + (layers[1] - layers[0]) * tz;
 }
 
-double solid_clouds(double x, double y, double z, int octaves, std::uint64_t seed)
+double solidClouds(double x, double y, double z, int octaves, std::uint64_t seed)
 {
     double sum = 0, weight = 0.5, total = 0, scale = 1;
     for (int octave = 0; octave < octaves; ++octave) {
-        sum += weight * solid_noise(x * scale, y * scale, z * scale, seed + octave);
+        sum += weight * solidNoise(x * scale, y * scale, z * scale, seed + octave);
         total += weight;
         weight /= 2;
         scale *= 2;

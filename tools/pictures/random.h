@@ -20,11 +20,11 @@ private:
 
 // Value noise in [0, 1] over a lattice of unit cells, repeating every
 // `period` cells in x and in y.
-double tiling_noise(double x, double y, int period, std::uint64_t seed);
-// Four octaves of tiling_noise, each twice as fine and half as strong.
-double tiling_clouds(double x, double y, int period, std::uint64_t seed);
+double tilingNoise(double x, double y, int period, std::uint64_t seed);
+// Four octaves of tilingNoise, each twice as fine and half as strong.
+double tilingClouds(double x, double y, int period, std::uint64_t seed);
 // Value noise in [0, 1] over a lattice in space, for surfaces of spheres.
-double solid_noise(double x, double y, double z, std::uint64_t seed);
-double solid_clouds(double x, double y, double z, int octaves, std::uint64_t seed);
+double solidNoise(double x, double y, double z, std::uint64_t seed);
+double solidClouds(double x, double y, double z, int octaves, std::uint64_t seed);
 
 #endif

@@ -16,7 +16,7 @@ struct Star {
     Rgb tint;
 };
 
-Star random_star(Random& random, int width, int height)
+Star randomStar(Random &random, int width, int height)
 {
     static const Rgb tints[] = {rgb8(255, 255, 255), rgb8(200, 220, 255), rgb8(255, 240, 200), rgb8(255, 200, 160)};
     Star star;
@@ -40,7 +40,7 @@ Star random_star(Random& random, int width, int height)
 }
 
 // Light of the star at an offset from its centre.
-double light(const Star& star, Point d)
+double light(const Star &star, Point d)
 {
     double q = dot(d, d) / (star.radius * star.radius);
     double core = q < 1 ? (1 - q) * (1 - q) : 0;
@@ -57,13 +57,13 @@ double light(const Star& star, Point d)
     return star.peak * (core + halo + glint);
 }
 
-void draw_star(Canvas& canvas, const Star& star)
+void drawStar(Canvas &canvas, const Star &star)
 {
     int width = canvas.width(), height = canvas.height();
     double reach = std::max(2 * star.radius, star.spikes) + 1;
-    for (int copy_y = -1; copy_y <= 1; ++copy_y)
-        for (int copy_x = -1; copy_x <= 1; ++copy_x) {
-            Point at = star.at + Point{double(copy_x * width), double(copy_y * height)};
+    for (int copyY = -1; copyY <= 1; ++copyY)
+        for (int copyX = -1; copyX <= 1; ++copyX) {
+            Point at = star.at + Point{double(copyX * width), double(copyY * height)};
             int row0 = std::max(0, int(std::floor(at.y - reach)));
             int row1 = std::min(height - 1, int(std::floor(at.y + reach)));
             int col0 = std::max(0, int(std::floor(at.x - reach)));
@@ -83,23 +83,23 @@ void draw_star(Canvas& canvas, const Star& star)
 
 }
 
-void draw_starfield(Canvas& canvas, int star_count, std::uint64_t seed)
+void drawStarfield(Canvas &canvas, int starCount, std::uint64_t seed)
 {
     int width = canvas.width(), height = canvas.height();
-    canvas.paint_all([&](Point p) {
-        double cloud = tiling_clouds(p.x / 64, p.y / 64, width / 64, seed);
-        double hue = tiling_clouds(p.x / 128, p.y / 128, width / 128, seed + 100);
+    canvas.paintAll([&](Point p) {
+        double cloud = tilingClouds(p.x / 64, p.y / 64, width / 64, seed);
+        double hue = tilingClouds(p.x / 128, p.y / 128, width / 128, seed + 100);
         Rgb nebula = mix(rgb8(70, 30, 110), rgb8(20, 60, 120), hue);
         return rgb8(3, 4, 12) + nebula * (0.35 * smoothstep(0.45, 0.85, cloud));
     });
     Random random(seed);
-    for (int i = 0; i < star_count; ++i)
-        draw_star(canvas, random_star(random, width, height));
+    for (int i = 0; i < starCount; ++i)
+        drawStar(canvas, randomStar(random, width, height));
 }
 
-Canvas stars_picture()
+Canvas starsPicture()
 {
     Canvas canvas(512, 512);
-    draw_starfield(canvas, 900, 2024);
+    drawStarfield(canvas, 900, 2024);
     return canvas;
 }

@@ -14,7 +14,7 @@ namespace {
 struct Glyph {
     char letter;
     double width;
-    const char* strokes;
+    const char *strokes;
 };
 
 const Glyph glyphs[] = {
@@ -58,9 +58,9 @@ const Glyph glyphs[] = {
     {'o', 7, "(3.5,3.5,3.5,3.5,0,360)"},
 };
 
-const Glyph& glyph_of(char letter)
+const Glyph &glyphOf(char letter)
 {
-    for (const Glyph& g : glyphs)
+    for (const Glyph &g : glyphs)
         if (g.letter == letter)
             return g;
     std::fprintf(stderr, "make_assets: the lettering has no glyph for '%c'\n", letter);
@@ -68,14 +68,14 @@ const Glyph& glyph_of(char letter)
 }
 
 // The strokes of a glyph as runs of points in glyph units.
-std::vector<std::vector<Point>> strokes_of(const Glyph& glyph)
+std::vector<std::vector<Point>> strokesOf(const Glyph &glyph)
 {
     std::vector<std::vector<Point>> strokes(1);
     std::istringstream in(glyph.strokes);
     std::string token;
     while (in >> token) {
-        bool ends_stroke = token.back() == ';';
-        if (ends_stroke)
+        bool endsStroke = token.back() == ';';
+        if (endsStroke)
             token.pop_back();
         if (token.front() == '(') {
             double cx, cy, rx, ry, from, to;
@@ -90,7 +90,7 @@ std::vector<std::vector<Point>> strokes_of(const Glyph& glyph)
             std::sscanf(token.c_str(), "%lf,%lf", &p.x, &p.y);
             strokes.back().push_back(p);
         }
-        if (ends_stroke)
+        if (endsStroke)
             strokes.emplace_back();
     }
     return strokes;
@@ -98,21 +98,21 @@ std::vector<std::vector<Point>> strokes_of(const Glyph& glyph)
 
 }
 
-double text_width(const std::string& text, const Lettering& style)
+double textWidth(const std::string &text, const Lettering &style)
 {
     double units = 0;
     for (char c : text)
-        units += glyph_of(c).width + style.spacing;
-    return (units - style.spacing) * style.cap_height / 10 + 2 * style.pen;
+        units += glyphOf(c).width + style.spacing;
+    return (units - style.spacing) * style.capHeight / 10 + 2 * style.pen;
 }
 
-void add_text(Mask& mask, const std::string& text, Point origin, const Lettering& style)
+void addText(Mask &mask, const std::string &text, Point origin, const Lettering &style)
 {
-    double scale = style.cap_height / 10;
+    double scale = style.capHeight / 10;
     double x = origin.x + style.pen;
     for (char c : text) {
-        const Glyph& glyph = glyph_of(c);
-        for (const auto& stroke : strokes_of(glyph)) {
+        const Glyph &glyph = glyphOf(c);
+        for (const auto &stroke : strokesOf(glyph)) {
             auto place = [&](Point u) { return Point{x + (u.x + u.y * style.slant) * scale, origin.y - u.y * scale}; };
             for (std::size_t i = 1; i < stroke.size(); ++i)
                 mask.add(Capsule{place(stroke[i - 1]), place(stroke[i]), style.pen});
