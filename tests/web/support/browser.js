@@ -51,4 +51,4 @@ async function launchBrowser() {
     };
 }
 
-module.exports = { launchBrowser, chromiumPath };
+module.exports = { launchBrowser };

@@ -36,12 +36,12 @@ function watchConsole(page) {
     return complaints;
 }
 
-// openGame(options): serves the page's folder, opens it in a fresh Chromium
-// (running the functions of options.initScripts in the page before its own
-// scripts) and resolves to
+// openGame(options): serves the page's folder, opens options.file (the game
+// by default) in a fresh Chromium, running the functions of
+// options.initScripts in the page before its own scripts, and resolves to
 // { page, complaints, server, close() } once the canvas is there.
-async function openGame({ initScripts = [], folder = pageFolder(), file = pageFile } = {}) {
-    const server = await serveFolder(folder);
+async function openGame({ initScripts = [], file = pageFile } = {}) {
+    const server = await serveFolder(pageFolder());
     let browser;
     try {
         browser = await launchBrowser();
@@ -55,7 +55,6 @@ async function openGame({ initScripts = [], folder = pageFolder(), file = pageFi
             page,
             complaints,
             server,
-            browser,
             close: async () => {
                 await browser.close();
                 await server.close();
@@ -105,7 +104,4 @@ function readPicture(file) {
     return PNG.sync.read(fs.readFileSync(file));
 }
 
-module.exports = {
-    openGame, canvasImage, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile,
-    glEmulationNotice,
-};
+module.exports = { openGame, canvasImage, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile };

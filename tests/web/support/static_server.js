@@ -57,4 +57,4 @@ function serveFolder(root) {
     });
 }
 
-module.exports = { serveFolder, contentType };
+module.exports = { serveFolder };
