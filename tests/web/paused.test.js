@@ -18,6 +18,8 @@ const { statusLinesShow, promptShows } = require('./support/screen');
 //   mollibekSample(count)     resolves to readings of count frames in a row,
 //                             each taken after the game's own callback when
 //                             the game asked for its frame first
+//   mollibekHoldFrames()      withholds frames from now on and resolves to a
+//                             reading once the game waits for its next one
 function installGameReader() {
     window.mollibekReadGame = () => ({
         wallMs: performance.now(),
@@ -41,8 +43,6 @@ function installGameReader() {
         };
         requestAnimationFrame(sample);
     });
-    // Frames held back until the game has asked for its next one, which then
-    // waits: the readings after it are those of the game as it was left.
     window.mollibekHoldFrames = () => new Promise((resolve) => {
         mollibekFrames.hold();
         const check = () => (mollibekFrames.waiting() > 0 ? resolve(window.mollibekReadGame()) : setTimeout(check, 1));
@@ -83,8 +83,8 @@ function checkResumed(before, last, after, awayMs, what) {
     const longestFrameMs = Math.max(...steps(before).map(({ clockMs }) => clockMs));
     const longestAfter = Math.max(...steps([last, ...after.slice(0, 3)]).map(({ distance }) => distance));
     console.log(`${what} (${awayMs.toFixed(0)} ms): ${across.wallMs.toFixed(0)} ms of the page's time across, ` +
-        `${across.clockMs} ms of the game's (frames up to ${longestFrameMs} ms before); the ship's steps up to ${longestBefore.toFixed(5)} before, ` +
-        `${longestAfter.toFixed(5)} across and after`);
+        `${across.clockMs} ms of the game's (frames up to ${longestFrameMs} ms before); ` +
+        `the ship's steps up to ${longestBefore.toFixed(5)} before, ${longestAfter.toFixed(5)} across and after`);
     assert.ok(longestBefore > 0, 'the ship should be moving');
     assert.ok(across.clockMs <= across.wallMs - awayMs + longestFrameMs,
         `the game's clock went on by ${across.clockMs} ms over ${across.wallMs} ms, ${awayMs} ms of them away`);
