@@ -8,7 +8,7 @@
 #include <GL/glut.h>
 #include <GL/glu.h>
 
-#include "platform/web/bitmap_text.h"
+#include "platform/web/bitmap_text_shims.h"
 #include "platform/web/page_toolkit.h"
 
 // The emulation draws no GL_POLYGON; the game's polygons are convex
@@ -21,14 +21,6 @@
 
 // The emulation's gluLookAt leaves the matrix as it was.
 #define gluLookAt pageLookAt
-
-// The emulation's toolkit has no bitmap fonts.
-#define glRasterPos2f bitmapTextRasterPos
-#define glutBitmapCharacter bitmapTextCharacter
-#undef GLUT_BITMAP_HELVETICA_18
-#undef GLUT_BITMAP_HELVETICA_12
-#define GLUT_BITMAP_HELVETICA_18 ((void *)&bitmapHelvetica18)
-#define GLUT_BITMAP_HELVETICA_12 ((void *)&bitmapHelvetica12)
 
 // The page's own loop, clock and keys.
 #define glutInit pageInit
