@@ -98,7 +98,8 @@ static void huntDisc()
 
 void startTracePlayer(std::uint64_t seed)
 {
-    randomState = seed | 1;
+    // xorshift never leaves 0
+    randomState = seed == 0 ? 1 : seed;
     elapsedMs = 0;
     aimTicks = 0;
     changeMood();
