@@ -71,9 +71,10 @@ async function startPlay(page) {
 
 // checkResumed(before, last, after, awayMs, what): from the last reading
 // before the time away to the first after it, the game's clock went on by no
-// more than the page's time less the time away and one ordinary frame's
-// interval (the game may count the frame that ends a gap as one like the
-// last); and over that step and the next two (the game measures its frame
+// more than the page's time less the time away and two ordinary frames'
+// intervals (the game may count the frame that ends a gap as one like the
+// last, and that last one, between the readings and the time away, may be
+// longer than any read on a loaded machine); and over that step and the next two (the game measures its frame
 // rate from the clock after the tick, so a clock that counted the time away
 // throws the ship in the tick after) the ship moved no more than a few of its
 // steps before.
@@ -86,7 +87,7 @@ function checkResumed(before, last, after, awayMs, what) {
         `${across.clockMs} ms of the game's (frames up to ${longestFrameMs} ms before); ` +
         `the ship's steps up to ${longestBefore.toFixed(5)} before, ${longestAfter.toFixed(5)} across and after`);
     assert.ok(longestBefore > 0, 'the ship should be moving');
-    assert.ok(across.clockMs <= across.wallMs - awayMs + longestFrameMs,
+    assert.ok(across.clockMs <= across.wallMs - awayMs + 2 * longestFrameMs,
         `the game's clock went on by ${across.clockMs} ms over ${across.wallMs} ms, ${awayMs} ms of them away`);
     assert.ok(longestAfter <= 3 * longestBefore,
         `the ship jumped ${longestAfter} after the time away; its steps were up to ${longestBefore} before`);
