@@ -3,22 +3,36 @@
 // code. The game's keys and the space bar do nothing else in the page: no
 // scrolling, no browser shortcut.
 //
+// The keyboard is one of several sources that hold keys: the page's touch
+// controls and gamepads hold the game's keys through the same path
+// (pageHoldKey and pageReleaseKey, called from the page's scripts). A key is
+// held while any source holds it, so that a finger lifted from "Thrust" does
+// not let go of an 'i' the keyboard still holds.
+//
 // The game looks at the held keys once a tick, and the page ticks once an
 // animation frame: a key pressed and let go between two ticks is let go only
 // after the next tick, so that the tick sees it, as the desktop's far more
 // frequent ticks do.
 #include "platform/web/page_toolkit.h"
 
+#include <cstdint>
 #include <cstring>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include "platform/web/page_events.h"
 
 static void (*keyDownCallback)(unsigned char key, int x, int y);
 static void (*keyUpCallback)(unsigned char key, int x, int y);
+// For each character, one bit for each source that holds it.
+static std::uint32_t holders[256];
+// What the game has been told: held from its key-down to its key-up.
 static bool held[256];
 static bool pressedSinceTick[256];
 static bool releaseAfterTick[256];
+
+static const int keyboardSource = 0;
+static const int sourceCount = 32;
 
 static bool isLetter(int c)
 {
@@ -44,7 +58,12 @@ static bool isGameKey(const EmscriptenKeyboardEvent *event)
     return std::strlen(event->key) == 1 && std::strchr(" iaosjlkIAOSJLK", event->key[0]) != nullptr;
 }
 
-static void release(int c)
+static bool isSource(int source)
+{
+    return source >= 0 && source < sourceCount;
+}
+
+static void letGo(int c)
 {
     held[c] = false;
     releaseAfterTick[c] = false;
@@ -52,28 +71,70 @@ static void release(int c)
         keyUpCallback(static_cast<unsigned char>(c), 0, 0);
 }
 
+// A hold again while held (a key's repeats) reaches the game too, as on the
+// desktop, but only the first press waits for a tick.
+static void hold(int source, int c)
+{
+    if (keyDownCallback == nullptr)
+        return;
+    if (!held[c])
+        pressedSinceTick[c] = true;
+    holders[c] |= std::uint32_t(1) << source;
+    held[c] = true;
+    releaseAfterTick[c] = false;
+    keyDownCallback(static_cast<unsigned char>(c), 0, 0);
+}
+
+static void release(int source, int c)
+{
+    holders[c] &= ~(std::uint32_t(1) << source);
+    if (holders[c] != 0 || !held[c])
+        return;
+    if (pressedSinceTick[c])
+        releaseAfterTick[c] = true;
+    else
+        letGo(c);
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pageHoldKey(int source, int c)
+{
+    if (isSource(source) && source != keyboardSource && c >= 0 && c < 256)
+        hold(source, c);
+}
+
+EMSCRIPTEN_KEEPALIVE void pageReleaseKey(int source, int c)
+{
+    if (isSource(source) && source != keyboardSource && c >= 0 && c < 256)
+        release(source, c);
+}
+
+// Every source lets go of every key at once: the page hears no more key-ups
+// or finger lifts once it has lost the focus or is hidden.
+EMSCRIPTEN_KEEPALIVE void pageReleaseAllKeys()
+{
+    for (int c = 0; c < 256; c++) {
+        holders[c] = 0;
+        if (held[c])
+            letGo(c);
+    }
+}
+}
+
 static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent *event, void *)
 {
     const int c = typedCharacter(event);
-    if (c != -1 && keyDownCallback != nullptr) {
-        // a held key's repeats reach the game too, as on the desktop, but
-        // only its first press waits for a tick
-        if (!held[c])
-            pressedSinceTick[c] = true;
-        held[c] = true;
-        releaseAfterTick[c] = false;
-        keyDownCallback(static_cast<unsigned char>(c), 0, 0);
-    }
+    if (c != -1)
+        hold(keyboardSource, c);
     return isGameKey(event);
 }
 
 static EM_BOOL keyUp(int, const EmscriptenKeyboardEvent *event, void *)
 {
     const int c = typedCharacter(event);
-    if (c != -1 && held[c] && pressedSinceTick[c])
-        releaseAfterTick[c] = true;
-    else if (c != -1)
-        release(c);
+    if (c != -1)
+        release(keyboardSource, c);
     return isGameKey(event);
 }
 
@@ -81,26 +142,26 @@ void releaseKeysHeldForTheTick()
 {
     for (int c = 0; c < 256; c++) {
         if (releaseAfterTick[c])
-            release(c);
+            letGo(c);
         pressedSinceTick[c] = false;
     }
 }
 
-// A page that loses the focus hears no more key-ups: let go of what is held.
-static EM_BOOL focusLost(int, const EmscriptenFocusEvent *, void *)
+static EM_BOOL windowBlurred(int, const EmscriptenFocusEvent *, void *)
 {
-    for (int c = 0; c < 256; c++) {
-        if (held[c])
-            release(c);
-    }
+    pageReleaseAllKeys();
     return EM_FALSE;
 }
 
+// The window's own blur, not that of each element in it (a tap on a button
+// takes the focus from the canvas, and must not let go of another finger's
+// key): blur does not bubble, so a listener outside the capture phase hears
+// only the window's.
 void listenForPageKeys()
 {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, keyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, keyUp);
-    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, focusLost);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, windowBlurred);
 }
 
 void pageKeyboardFunc(void (*down)(unsigned char key, int x, int y))
