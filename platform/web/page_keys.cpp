@@ -109,17 +109,6 @@ EMSCRIPTEN_KEEPALIVE void pageReleaseKey(int source, int c)
     if (isSource(source) && source != keyboardSource && c >= 0 && c < 256)
         release(source, c);
 }
-
-// Every source lets go of every key at once: the page hears no more key-ups
-// or finger lifts once it has lost the focus or is hidden.
-EMSCRIPTEN_KEEPALIVE void pageReleaseAllKeys()
-{
-    for (int c = 0; c < 256; c++) {
-        holders[c] = 0;
-        if (held[c])
-            letGo(c);
-    }
-}
 }
 
 static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent *event, void *)
@@ -147,21 +136,39 @@ void releaseKeysHeldForTheTick()
     }
 }
 
+static void releaseEveryKey()
+{
+    for (int c = 0; c < 256; c++) {
+        holders[c] = 0;
+        if (held[c])
+            letGo(c);
+    }
+}
+
 static EM_BOOL windowBlurred(int, const EmscriptenFocusEvent *, void *)
 {
-    pageReleaseAllKeys();
+    releaseEveryKey();
     return EM_FALSE;
 }
 
-// The window's own blur, not that of each element in it (a tap on a button
-// takes the focus from the canvas, and must not let go of another finger's
-// key): blur does not bubble, so a listener outside the capture phase hears
-// only the window's.
+static EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent *event, void *)
+{
+    if (event->hidden)
+        releaseEveryKey();
+    return EM_FALSE;
+}
+
+// A page that is hidden or has lost the focus hears no key-ups and no lifted
+// fingers: everything held is let go. The window's own blur, not that of each
+// element in it (a tap on a button takes the focus from the canvas, and must
+// not let go of another finger's key): blur does not bubble, so a listener
+// outside the capture phase hears only the window's.
 void listenForPageKeys()
 {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, keyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, keyUp);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, windowBlurred);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
 }
 
 void pageKeyboardFunc(void (*down)(unsigned char key, int x, int y))
