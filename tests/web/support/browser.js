@@ -24,8 +24,13 @@ const chromiumArgs = [
     '--disable-quic',
 ];
 
-// launchBrowser(): resolves to { context, page, close() }.
-async function launchBrowser() {
+// The desktop the tests play on unless they ask for another screen.
+const desktop = { viewport: { width: 800, height: 700 } };
+
+// launchBrowser(device): resolves to { context, page, close() }, the page on
+// the device's screen: { viewport, hasTouch, isMobile } as Playwright takes
+// them, the desktop's by default.
+async function launchBrowser(device = desktop) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mollibek-chromium-'));
     let context;
     try {
@@ -33,8 +38,8 @@ async function launchBrowser() {
             executablePath: chromiumPath,
             headless: true,
             args: chromiumArgs,
-            viewport: { width: 800, height: 700 },
             deviceScaleFactor: 1,
+            ...device,
         });
     } catch (error) {
         fs.rmSync(profile, { recursive: true, force: true });

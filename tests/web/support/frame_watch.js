@@ -12,16 +12,41 @@
 //       `least` of them
 //   mollibekFrameWatch.seen()   that frame's count once there was one, else 0
 //   mollibekFrameWatch.most()   the most pixels counted in a frame so far
+//   mollibekFrameWatch.grab()   resolves to the next frame drawn, whole: its
+//       RGBA pixels from the top row down, in base64
 'use strict';
 
 function installFrameWatch() {
     const realRequest = window.requestAnimationFrame.bind(window);
     let watching = null;
+    let grabbing = [];
     window.requestAnimationFrame = (callback) => realRequest((time) => {
         callback(time);
         if (watching && !watching.seen)
             look(watching);
+        if (grabbing.length > 0)
+            grab(grabbing.splice(0));
     });
+
+    function grab(waiting) {
+        const canvas = document.getElementById('canvas');
+        const gl = canvas && canvas.getContext('webgl');
+        if (!gl) {
+            grabbing.push(...waiting);
+            return;
+        }
+        const { width, height } = canvas;
+        const pixels = new Uint8Array(4 * width * height);
+        gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+        const rowBytes = 4 * width;
+        let text = '';
+        // WebGL counts rows from the bottom.
+        for (let row = height - 1; row >= 0; row--)
+            text += String.fromCharCode(...pixels.subarray(row * rowBytes, (row + 1) * rowBytes));
+        const frame = btoa(text);
+        for (const resolve of waiting)
+            resolve(frame);
+    }
 
     function look(what) {
         const canvas = document.getElementById('canvas');
@@ -48,6 +73,7 @@ function installFrameWatch() {
         },
         seen: () => watching.seen,
         most: () => watching.most,
+        grab: () => new Promise((resolve) => grabbing.push(resolve)),
     };
 }
 

@@ -36,15 +36,16 @@ function watchConsole(page) {
     return complaints;
 }
 
-// openGame(options): serves the page's folder, opens options.file (the game
-// by default) in a fresh Chromium, running the functions of
+// openGame(options): serves options.folder (the page's folder by default),
+// opens options.file (the game by default) in a fresh Chromium on the screen
+// of options.device (see launchBrowser), running the functions of
 // options.initScripts in the page before its own scripts, and resolves to
-// { page, complaints, server, close() } once the canvas is there.
-async function openGame({ initScripts = [], file = pageFile } = {}) {
-    const server = await serveFolder(pageFolder());
+// { page, context, complaints, server, close() } once the canvas is there.
+async function openGame({ initScripts = [], file = pageFile, device, folder = pageFolder() } = {}) {
+    const server = await serveFolder(folder);
     let browser;
     try {
-        browser = await launchBrowser();
+        browser = await launchBrowser(device);
         const { page } = browser;
         const complaints = watchConsole(page);
         for (const script of initScripts)
@@ -53,6 +54,7 @@ async function openGame({ initScripts = [], file = pageFile } = {}) {
         await page.waitForSelector('#canvas');
         return {
             page,
+            context: browser.context,
             complaints,
             server,
             close: async () => {
@@ -74,6 +76,18 @@ async function canvasImage(page) {
     return PNG.sync.read(await page.locator('#canvas').screenshot());
 }
 
+// The next frame the game draws, read from the canvas's drawing buffer
+// whatever size the page shows it at, in the same form (the page opened
+// with frame_watch.js's installFrameWatch).
+async function drawnFrame(page) {
+    const { width, height } = await page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        return { width: canvas.width, height: canvas.height };
+    });
+    const data = Buffer.from(await page.evaluate(() => mollibekFrameWatch.grab()), 'base64');
+    return { width, height, data };
+}
+
 // waitFor(what, seconds, check): runs the async check until it yields a
 // truthy value, which it resolves to; fails naming what did not happen when
 // the seconds pass first.
@@ -89,9 +103,11 @@ async function waitFor(what, seconds, check) {
     }
 }
 
-async function waitForPicture(page, what, seconds, shows) {
+// waitForPicture(page, what, seconds, shows, read): the first picture of the
+// canvas, read by `read` (canvasImage by default), that `shows`.
+async function waitForPicture(page, what, seconds, shows, read = canvasImage) {
     return waitFor(what, seconds, async () => {
-        const image = await canvasImage(page);
+        const image = await read(page);
         return shows(image) && image;
     });
 }
@@ -104,4 +120,4 @@ function readPicture(file) {
     return PNG.sync.read(fs.readFileSync(file));
 }
 
-module.exports = { openGame, canvasImage, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile };
+module.exports = { openGame, canvasImage, drawnFrame, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile };
