@@ -13,7 +13,7 @@
 #include "bench_clock.h"
 #include "core/camera.h"
 #include "core/game_state.h"
-#include "platform/web/bitmap_text.h"
+#include "tests/web_text/bitmap_text.h"
 #include "presentation/hud.h"
 #include "tests/web_text/web_hud.h"
 

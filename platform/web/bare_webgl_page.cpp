@@ -1,16 +1,18 @@
-// The bare WebGL page: the toolkit and a WebGL context on the same shell page
-// as the game, and one cleared frame. What every page pays before drawing.
-#include <GL/glut.h>
+// The bare WebGL page: a WebGL context made as the game's page makes it, on
+// the same shell page, and one cleared frame. What every page pays before
+// drawing.
+#include <GLES2/gl2.h>
 
 #include "platform/web/page_events.h"
+#include "platform/web/page_webgl.h"
 
-int main(int argc, char **argv)
+int main()
 {
-    glutInit(&argc, argv);
-    glutInitWindowSize(512, 512);
-    glutInitDisplayMode(GLUT_DOUBLE);
-    glutCreateWindow("Mollibek");
-    glClear(GL_COLOR_BUFFER_BIT);
+    int width;
+    int height;
+    if (!webglMakeContext(width, height))
+        return 1;
+    webglClear();
     reportFirstFrame();
     return 0;
 }

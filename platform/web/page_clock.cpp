@@ -4,8 +4,8 @@ static double startMs;
 static double leftOutMs;
 static double lastFrameMs;
 static double lastIntervalMs;
-static bool hidden;
-static double hiddenSinceMs;
+static bool paused;
+static double pausedSinceMs;
 
 double pageClockMs(double nowMs)
 {
@@ -18,23 +18,23 @@ void startPageClock(double nowMs)
     leftOutMs = 0;
     lastFrameMs = 0;
     lastIntervalMs = 0;
-    hidden = false;
+    paused = false;
 }
 
-void notePageHidden(double nowMs)
+void pausePageClock(double nowMs)
 {
-    if (hidden)
+    if (paused)
         return;
-    hidden = true;
-    hiddenSinceMs = nowMs;
+    paused = true;
+    pausedSinceMs = nowMs;
 }
 
-void notePageShown(double nowMs)
+void resumePageClock(double nowMs)
 {
-    if (!hidden)
+    if (!paused)
         return;
-    hidden = false;
-    leftOutMs += nowMs - hiddenSinceMs;
+    paused = false;
+    leftOutMs += nowMs - pausedSinceMs;
 }
 
 // A long gap counts as one more interval like the last, so that the frame rate

@@ -17,3 +17,19 @@ void reportPageProblem(const char *text)
             Module.showProblem(UTF8ToString($0));
     }, text);
 }
+
+void reportPassingProblem(const char *text)
+{
+    EM_ASM({
+        if (Module.showPassingProblem)
+            Module.showPassingProblem(UTF8ToString($0));
+    }, text);
+}
+
+void clearPassingProblem()
+{
+    EM_ASM({
+        if (Module.clearPassingProblem)
+            Module.clearPassingProblem();
+    });
+}

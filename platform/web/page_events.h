@@ -15,4 +15,9 @@ void reportFirstFrame();
 // A problem the player must see: the shell page shows it in its message line.
 void reportPageProblem(const char *text);
 
+// A problem that may pass: shown in the same line until it is cleared, unless
+// a lasting problem came first.
+void reportPassingProblem(const char *text);
+void clearPassingProblem();
+
 #endif

@@ -1,55 +1,131 @@
 // The toolkit's loop in the page: one tick (the idle callback) and then one
 // frame (the display callback, if the tick asked for it) per animation frame,
-// the same alternation as on the desktop.
+// the same alternation as on the desktop. Play pauses, its clock with it,
+// while the page is hidden or the browser has taken the WebGL context away.
 #include "platform/web/page_toolkit.h"
 
 #include <GL/glut.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include "platform/web/bitmap_text.h"
 #include "platform/web/page_clock.h"
 #include "platform/web/page_events.h"
+#include "platform/web/page_gl.h"
+#include "platform/web/page_webgl.h"
 
 static void (*idleCallback)();
 static void (*displayCallback)();
 static bool redisplayWanted;
 static bool frameShown;
 
+static bool hidden;
+static bool contextLost;
+static double contextLostSinceMs;
+static bool contextLossTold;
+
+// Only if the context stays away this long is the player told.
+const double contextLossPatienceMs = 5000;
+
+static void notePause(double nowMs)
+{
+    if (hidden || contextLost)
+        pausePageClock(nowMs);
+    else
+        resumePageClock(nowMs);
+}
+
 static EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent *event, void *)
 {
-    if (event->hidden)
-        notePageHidden(emscripten_get_now());
-    else
-        notePageShown(emscripten_get_now());
+    hidden = event->hidden;
+    notePause(emscripten_get_now());
     return EM_FALSE;
 }
 
-void pageInit(int *argc, char **argv)
+static void noteContextLost(double nowMs)
 {
-    glutInit(argc, argv);
+    if (contextLost)
+        return;
+    contextLost = true;
+    contextLostSinceMs = nowMs;
+    notePause(nowMs);
+}
+
+// Returning true keeps the browser from its default: a context that never
+// comes back.
+static EM_BOOL contextTakenAway(int, const void *, void *)
+{
+    noteContextLost(emscripten_get_now());
+    return EM_TRUE;
+}
+
+static EM_BOOL contextGivenBack(int, const void *, void *)
+{
+    pglRestore();
+    contextLost = false;
+    if (contextLossTold)
+        clearPassingProblem();
+    contextLossTold = false;
+    notePause(emscripten_get_now());
+    return EM_TRUE;
+}
+
+// The browser tells of a lost context a task or more after the loss: look
+// before every frame, so that not one tick runs without a context.
+static bool withoutContext(double nowMs)
+{
+    if (!contextLost && webglContextLost())
+        noteContextLost(nowMs);
+    if (contextLost && !contextLossTold && nowMs - contextLostSinceMs > contextLossPatienceMs) {
+        reportPassingProblem("The graphics card stopped drawing for this page. "
+                             "Mollibek goes on as soon as the browser lets it draw again.");
+        contextLossTold = true;
+    }
+    return contextLost;
+}
+
+void pageInit(int *, char **)
+{
     startPageClock(emscripten_get_now());
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
     listenForPageKeys();
 }
 
-int pageCreateWindow(const char *title)
+void pageInitWindowSize(int width, int height)
 {
-    const int window = glutCreateWindow(title);
-    if (window == 0) {
+    emscripten_set_canvas_element_size("#canvas", width, height);
+}
+
+// The page places its canvas itself.
+void pageInitWindowPosition(int, int)
+{
+}
+
+// The browser shows each frame whole once it is drawn: double-buffered.
+void pageInitDisplayMode(unsigned int)
+{
+}
+
+int pageCreateWindow(const char *)
+{
+    int width = 0;
+    int height = 0;
+    if (!webglMakeContext(width, height)) {
         reportPageProblem("Mollibek needs WebGL, and this browser cannot give it one "
                           "(it may be turned off, or the graphics driver blocked).");
         emscripten_force_exit(1);
     }
-    bitmapTextLoad();
-    return window;
+    webglRebuild();
+    pglStart(width, height);
+    emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, contextTakenAway);
+    emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, contextGivenBack);
+    return 1;
 }
 
 int pageGet(GLenum what)
 {
     if (what == GLUT_ELAPSED_TIME)
         return int(pageClockMs(emscripten_get_now()));
-    return glutGet(what);
+    return 0;
 }
 
 void pageIdleFunc(void (*idle)())
@@ -67,9 +143,17 @@ void pagePostRedisplay()
     redisplayWanted = true;
 }
 
+void pageSwapBuffers()
+{
+    pglFinishFrame();
+}
+
 static EM_BOOL animationFrame(double, void *)
 {
-    noteAnimationFrame(emscripten_get_now());
+    const double nowMs = emscripten_get_now();
+    if (withoutContext(nowMs))
+        return EM_TRUE;
+    noteAnimationFrame(nowMs);
     if (idleCallback != nullptr)
         idleCallback();
     releaseKeysHeldForTheTick();

@@ -18,24 +18,24 @@ TEST(PageClock, CountsFromStartUpWhilePlayRuns)
     EXPECT_DOUBLE_EQ(pageClockMs(7000), 2000);
 }
 
-TEST(PageClock, LeavesOutTheTimeThePageIsHidden)
+TEST(PageClock, LeavesOutTheTimePlayIsPaused)
 {
     startPageClock(0);
     framesBetween(16, 992);
-    notePageHidden(1000);
-    notePageShown(31000);
+    pausePageClock(1000);
+    resumePageClock(31000);
     noteAnimationFrame(31010);
     EXPECT_DOUBLE_EQ(pageClockMs(31010), 1010);
     EXPECT_DOUBLE_EQ(pageClockMs(31026), 1026);
 }
 
-TEST(PageClock, HiddenTwiceInARowCountsOnce)
+TEST(PageClock, PausedTwiceInARowCountsOnce)
 {
     startPageClock(0);
-    notePageHidden(100);
-    notePageHidden(200);
-    notePageShown(600);
-    notePageShown(700);
+    pausePageClock(100);
+    pausePageClock(200);
+    resumePageClock(600);
+    resumePageClock(700);
     EXPECT_DOUBLE_EQ(pageClockMs(700), 200);
 }
 
@@ -65,14 +65,14 @@ TEST(PageClock, KeepsAGapOfUpToASecond)
     EXPECT_DOUBLE_EQ(pageClockMs(100 + maxFrameGapMs), 100 + maxFrameGapMs);
 }
 
-// Hidden for long: the hidden time is left out once, and what remains
+// Paused for long: the paused time is left out once, and what remains
 // between the frames before and after is an ordinary gap.
-TEST(PageClock, HiddenTimeIsNotLeftOutTwice)
+TEST(PageClock, PausedTimeIsNotLeftOutTwice)
 {
     startPageClock(0);
     noteAnimationFrame(500);
-    notePageHidden(600);
-    notePageShown(20600);
+    pausePageClock(600);
+    resumePageClock(20600);
     noteAnimationFrame(20700);
     EXPECT_DOUBLE_EQ(pageClockMs(20700), 700);
 }

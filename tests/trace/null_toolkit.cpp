@@ -1,33 +1,29 @@
-// The page's toolkit and GL as nothing at all: for playing the browser
-// build's game under node, where there is neither a page nor a GL context.
-// The game's state does not depend on any of these calls, so a game played
-// with them is the game the page plays.
-#include <GL/gl.h>
-
-#include "platform/web/bitmap_text.h"
+// The page's toolkit and renderer as nothing at all: for playing the browser
+// build's game under node, where there is neither a page nor a WebGL
+// context. The game's state does not depend on any of these calls, so a game
+// played with them is the game the page plays.
+#include "platform/web/page_gl.h"
 #include "platform/web/page_toolkit.h"
 
-extern "C" {
-void glBegin(GLenum) {}
-void glBindTexture(GLenum, GLuint) {}
-void glBlendFunc(GLenum, GLenum) {}
-void glClear(GLbitfield) {}
-void glColor3f(GLfloat, GLfloat, GLfloat) {}
-void glDisable(GLenum) {}
-void glEnable(GLenum) {}
-void glEnd() {}
-void glLoadIdentity() {}
-void glPopMatrix() {}
-void glPushMatrix() {}
-void glRotatef(GLfloat, GLfloat, GLfloat, GLfloat) {}
-void glTexCoord2f(GLfloat, GLfloat) {}
-void glTexEnvi(GLenum, GLenum, GLint) {}
-void glTranslatef(GLfloat, GLfloat, GLfloat) {}
-void glVertex2f(GLfloat, GLfloat) {}
-}
-
-void bitmapTextRasterPos(float, float) {}
-void bitmapTextCharacter(void *, int) {}
+void pglBegin(GLenum) {}
+void pglBindTexture(GLenum, GLuint) {}
+void pglBlendFunc(GLenum, GLenum) {}
+void pglClear(GLbitfield) {}
+void pglColor3f(GLfloat, GLfloat, GLfloat) {}
+void pglDisable(GLenum) {}
+void pglEnable(GLenum) {}
+void pglEnd() {}
+void pglLoadIdentity() {}
+void pglPopMatrix() {}
+void pglPushMatrix() {}
+void pglRotatef(GLfloat, GLfloat, GLfloat, GLfloat) {}
+void pglTexCoord2f(GLfloat, GLfloat) {}
+void pglTexEnvf(GLenum, GLenum, GLfloat) {}
+void pglTranslatef(GLfloat, GLfloat, GLfloat) {}
+void pglVertex2f(GLfloat, GLfloat) {}
+void pglRasterPos2f(GLfloat, GLfloat) {}
+void pglBitmapCharacter(void *, int) {}
+void pglLookAt(GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble) {}
 
 int pageGet(GLenum)
 {
@@ -35,4 +31,4 @@ int pageGet(GLenum)
 }
 void pageDisplayFunc(void (*)()) {}
 void pagePostRedisplay() {}
-void pageLookAt(GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble) {}
+void pageSwapBuffers() {}

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/game_state.h"
-#include "platform/web/bitmap_text.h"
+#include "tests/web_text/bitmap_text.h"
 #include "presentation/scene.h"
 #include "presentation/texture_table.h"
 #include "tests/web_text/web_hud.h"

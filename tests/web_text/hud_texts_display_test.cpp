@@ -4,7 +4,7 @@
 #include <random>
 
 #include "core/game_state.h"
-#include "platform/web/bitmap_text.h"
+#include "tests/web_text/bitmap_text.h"
 #include "presentation/hud.h"
 #include "presentation/scene.h"
 #include "tests/web_text/web_hud.h"

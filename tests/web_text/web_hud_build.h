@@ -1,7 +1,7 @@
 // Forced into a second build of presentation/hud.cpp: its texts through the
 // tabled fonts of platform/web, as the browser build draws them, and its
 // functions renamed (web_hud.h) so that both builds live in one program.
-#include "platform/web/bitmap_text_shims.h"
+#include "tests/web_text/bitmap_text_shims.h"
 
 #define renderBitmapString webRenderBitmapString
 #define drawTitlePrompt webDrawTitlePrompt

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <sstream>
 
-#include "platform/web/bitmap_text.h"
+#include "tests/web_text/bitmap_text.h"
 #include "presentation/scene.h"
 
 void WebText::SetUp()

@@ -1,5 +1,5 @@
 // Text drawn twice over the same picture, once by the toolkit and once from
-// the tabled fonts (platform/web/bitmap_text), to compare the two readings.
+// the tabled fonts (tests/web_text/bitmap_text), to compare the two readings.
 #ifndef MOLLIBEK_TESTS_WEB_TEXT_WEB_TEXT_FIXTURE_H
 #define MOLLIBEK_TESTS_WEB_TEXT_WEB_TEXT_FIXTURE_H
 

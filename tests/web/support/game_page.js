@@ -19,17 +19,13 @@ function pageFolder() {
 
 const pageFile = 'index.html';
 
-// The GL emulation announces itself once as it starts; anything else the
-// page writes as an error or a warning is a fault.
-const glEmulationNotice = /^WARNING: using emscripten GL emulation\. /;
-
 // watchConsole(page): the page's errors and warnings, uncaught exceptions
-// among them, gathered as they come.
+// among them, gathered as they come: each is a fault.
 function watchConsole(page) {
     const complaints = [];
     page.on('console', (message) => {
         const type = message.type();
-        if ((type === 'error' || type === 'warning') && !glEmulationNotice.test(message.text()))
+        if (type === 'error' || type === 'warning')
             complaints.push(`${type}: ${message.text()} (${message.location().url})`);
     });
     page.on('pageerror', (error) => complaints.push(`uncaught: ${error.message}`));
