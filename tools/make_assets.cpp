@@ -4,6 +4,7 @@
 //
 //   make_assets FOLDER                 writes the eleven .raw files into FOLDER
 //   make_assets --icons FOLDER         writes the icon theme's PNG files into FOLDER
+//   make_assets --web-icons FOLDER     writes the web page's icons into FOLDER
 //   make_assets --window-icons FILE    writes the window's icons as C++ array items to FILE
 //   make_assets --list                 prints the game's picture files, one a line:
 //                                      name, width, height and how many texture
@@ -13,6 +14,9 @@
 // seeds, no clock, and arithmetic that does not lean on the C library's
 // rounding. The committed pictures in assets/ are its output, renewed with
 //   cmake --build build --target make_assets && build/tools/make_assets assets
+// and so are the web page's icons in platform/web/icons/ (the browser build
+// does not run the native generator), renewed with
+//   build/tools/make_assets --web-icons platform/web/icons
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -99,9 +103,9 @@ int writePictures(const std::string &folder)
     return 0;
 }
 
-int writeIcons(const std::string &folder)
+int writeIcons(const std::vector<IconFile> &icons, const std::string &folder)
 {
-    for (const IconFile &icon : iconThemeFiles()) {
+    for (const IconFile &icon : icons) {
         std::string path = folder + "/" + icon.path;
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
@@ -130,6 +134,7 @@ int usage()
     std::fprintf(stderr,
                  "usage: make_assets FOLDER               writes the game's eleven pictures into FOLDER\n"
                  "       make_assets --icons FOLDER       writes the icon theme's PNG files into FOLDER\n"
+                 "       make_assets --web-icons FOLDER   writes the web page's icons into FOLDER\n"
                  "       make_assets --window-icons FILE  writes the window's icons as C++ array items to FILE\n"
                  "       make_assets --list               prints the picture files: name, width, height, slots\n");
     return 2;
@@ -144,7 +149,9 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0)
         return listPictures();
     if (argc == 3 && std::strcmp(argv[1], "--icons") == 0)
-        return writeIcons(argv[2]);
+        return writeIcons(iconThemeFiles(), argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--web-icons") == 0)
+        return writeIcons(webIconFiles(), argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--window-icons") == 0)
         return writeWindowIcons(argv[2]);
     return usage();

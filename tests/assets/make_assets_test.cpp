@@ -27,6 +27,29 @@ TEST(MakeAssets, MakesEachCommittedPictureByteForByte)
     }
 }
 
+// The browser build does not run the generator: the page's icons are
+// committed, and must be what it makes.
+TEST(MakeAssets, MakesTheWebPagesCommittedIconsByteForByte)
+{
+    TemporaryFolder out;
+    std::string errors = out.path() + "/errors.txt";
+    ASSERT_EQ(runMakeAssets({"--web-icons", out.path()}, errors), 0) << textOf(errors);
+
+    std::set<std::string> made, committed;
+    for (const auto &entry : std::filesystem::directory_iterator(out.path()))
+        if (entry.path().extension() == ".png")
+            made.insert(entry.path().filename().string());
+    for (const auto &entry : std::filesystem::directory_iterator(WEB_ICONS_FOLDER))
+        committed.insert(entry.path().filename().string());
+    EXPECT_EQ(made, (std::set<std::string>{"icon-192.png", "icon-512.png"}));
+    EXPECT_EQ(committed, made);
+    for (const std::string &name : made) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readFile(out.path() + "/" + name) == readFile(std::string(WEB_ICONS_FOLDER) + "/" + name))
+            << "platform/web/icons/" << name << " differs from the generator's output; renew it with make_assets --web-icons";
+    }
+}
+
 // The install rules take every .raw file of assets/, so it must hold the
 // game's pictures and nothing else.
 TEST(MakeAssets, AssetsFolderHoldsTheGamesPicturesAlone)
@@ -75,6 +98,8 @@ TEST(MakeAssets, ReportsIconFilesItCannotWrite)
     EXPECT_NE(runMakeAssets({"--icons", notFolder}, errors), 0);
     EXPECT_NE(textOf(errors).find("cannot write " + notFolder + "/16x16/apps/mollibek.png"), std::string::npos)
         << textOf(errors);
+    EXPECT_NE(runMakeAssets({"--web-icons", notFolder}, errors), 0);
+    EXPECT_NE(textOf(errors).find("cannot write " + notFolder + "/icon-192.png"), std::string::npos) << textOf(errors);
     std::string source = notFolder + "/window_icons.cpp";
     EXPECT_NE(runMakeAssets({"--window-icons", source}, errors), 0);
     EXPECT_NE(textOf(errors).find("cannot write " + source), std::string::npos) << textOf(errors);
@@ -82,8 +107,9 @@ TEST(MakeAssets, ReportsIconFilesItCannotWrite)
 
 TEST(MakeAssets, AnswersAWrongCommandLineWithItsUsage)
 {
-    const std::vector<std::string> wrong[] = {{},           {"--icons"},    {"--window-icons"}, {"--bogus", "folder"},
-                                              {"one", "two"}, {"--icons", "a", "b"}, {"--list", "x"}};
+    const std::vector<std::string> wrong[] = {{},           {"--icons"},    {"--window-icons"}, {"--web-icons"},
+                                              {"--bogus", "folder"}, {"one", "two"}, {"--icons", "a", "b"},
+                                              {"--list", "x"}};
     TemporaryFolder out;
     std::string errors = out.path() + "/errors.txt";
     for (const std::vector<std::string> &arguments : wrong) {

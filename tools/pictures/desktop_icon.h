@@ -1,6 +1,6 @@
 // The game's icon, the ship over the disc, drawn anew for every size that a
-// desktop shows it at, and written as the desktop's icon theme and the
-// window want it.
+// desktop shows it at, and written as the desktop's icon theme, the window
+// and the web page's manifest want it.
 #ifndef MOLLIBEK_TOOLS_DESKTOP_ICON_H
 #define MOLLIBEK_TOOLS_DESKTOP_ICON_H
 
@@ -10,8 +10,11 @@
 
 #include "pictures/canvas.h"
 
-// The icon at size x size pixels, on a transparent ground.
+// The icon at size x size pixels, on a transparent ground: the ship and the
+// disc as the game draws them where there is room, flat shapes below that.
 Canvas iconPicture(int size);
+// The flat shapes at any size.
+Canvas flatIconPicture(int size);
 
 struct IconFile {
     std::string path;
@@ -21,6 +24,10 @@ struct IconFile {
 // The icon as PNG files at every size of the desktop's icon theme, each at
 // its path in the theme's folder: NxN/apps/mollibek.png.
 std::vector<IconFile> iconThemeFiles();
+
+// The icon as the web page's manifest names it, a PNG file at each size an
+// installed web app wants: icon-192.png and icon-512.png.
+std::vector<IconFile> webIconFiles();
 
 // The icon at the window's sizes as the items of a C++ array initialiser, in
 // the order of the window's icon property: for each size its width, its
