@@ -19,13 +19,18 @@ function pageFolder() {
 
 const pageFile = 'index.html';
 
+// A test that reads a whole frame back from the drawing buffer
+// (frame_watch.js) may make the GPU process note that it waited for it: the
+// test's doing, not the page's.
+const readBackNotice = /GL Driver Message \(OpenGL, Performance, [^)]*\): GPU stall due to ReadPixels/;
+
 // watchConsole(page): the page's errors and warnings, uncaught exceptions
 // among them, gathered as they come: each is a fault.
 function watchConsole(page) {
     const complaints = [];
     page.on('console', (message) => {
         const type = message.type();
-        if (type === 'error' || type === 'warning')
+        if ((type === 'error' || type === 'warning') && !readBackNotice.test(message.text()))
             complaints.push(`${type}: ${message.text()} (${message.location().url})`);
     });
     page.on('pageerror', (error) => complaints.push(`uncaught: ${error.message}`));

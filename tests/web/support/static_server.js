@@ -38,7 +38,7 @@ function serveFolder(root) {
                 response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
                 return;
             }
-            response.writeHead(200, { 'Content-Type': contentType(file), 'Cache-Control': 'no-store' });
+            response.writeHead(200, { 'Content-Type': contentType(file), 'Cache-Control': 'no-cache' });
             response.end(body);
         });
     });

@@ -1,0 +1,102 @@
+// The page's service worker: it keeps one build of the game's page, every
+// file of it, in a cache named for the build, so that once the page has
+// been played the game starts with no network at all.
+//
+// First visit: the page waits until this worker controls it before it
+// fetches the program (see the shell page), so that the worker keeps each
+// file as it passes, and nothing is downloaded twice. What does not pass it
+// the worker fetches as it installs: the page itself, fetched before any
+// worker could see it (from the browser's cache where it has it), and the
+// manifest with its icon, which the browser fetches when it pleases (the
+// shell page links the manifest only once the worker is there).
+//
+// A new build: its worker (a new name makes a new worker) fetches its whole
+// set in the background and waits while the old build plays on. At the next
+// load the page lets it take over before anything runs and loads again, so
+// that a player never runs a new script against an old program or old
+// pictures; the old build's cache goes.
+'use strict';
+const build = {"name":"","files":{}}; // named by name_build.js
+const cachePrefix = 'mollibek-';
+const notPassingOnTheFirstVisit = ['index.html', 'manifest.json', 'icon-192.png'];
+
+async function sha256(bytes) {
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+    return Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+// A response kept if it is this build's file, byte for byte.
+async function keep(cache, file, response) {
+    const bytes = await response.arrayBuffer();
+    if (await sha256(bytes) !== build.files[file])
+        throw new Error(`${file} is not the one of ${build.name}`);
+    await cache.put(file, new Response(bytes, { headers: response.headers }));
+}
+
+async function fetchAndKeep(cache, file, cacheMode) {
+    const response = await fetch(new Request(file, { cache: cacheMode }));
+    if (!response.ok)
+        throw new Error(`${file}: ${response.status}`);
+    await keep(cache, file, response);
+}
+
+async function olderBuildKept() {
+    return (await caches.keys()).some((name) => name.startsWith(cachePrefix) && name !== build.name);
+}
+
+self.addEventListener('install', (event) => {
+    event.waitUntil((async () => {
+        const cache = await caches.open(build.name);
+        if (await olderBuildKept()) {
+            await Promise.all(Object.keys(build.files).map((file) => fetchAndKeep(cache, file, 'no-cache')));
+            return;
+        }
+        await Promise.all(notPassingOnTheFirstVisit.map((file) => fetchAndKeep(cache, file, 'force-cache')));
+        await self.skipWaiting();
+    })());
+});
+
+self.addEventListener('activate', (event) => {
+    event.waitUntil((async () => {
+        for (const name of await caches.keys()) {
+            if (name.startsWith(cachePrefix) && name !== build.name)
+                await caches.delete(name);
+        }
+        await self.clients.claim();
+    })());
+});
+
+// The page asks a waiting build to take over before it runs anything.
+self.addEventListener('message', (event) => {
+    if (event.data === 'take over')
+        event.waitUntil(self.skipWaiting());
+});
+
+// The file of this build a request asks for, or null.
+function fileOf(request) {
+    if (request.method !== 'GET')
+        return null;
+    const url = new URL(request.url);
+    const scope = new URL(self.registration.scope);
+    if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname))
+        return null;
+    const file = url.pathname.slice(scope.pathname.length) || 'index.html';
+    return Object.prototype.hasOwnProperty.call(build.files, file) ? file : null;
+}
+
+async function fromCacheOrNetwork(event, file) {
+    const cache = await caches.open(build.name);
+    const kept = await cache.match(file);
+    if (kept)
+        return kept;
+    const response = await fetch(event.request);
+    if (response.ok)
+        event.waitUntil(keep(cache, file, response.clone()).catch(() => {}));
+    return response;
+}
+
+self.addEventListener('fetch', (event) => {
+    const file = fileOf(event.request);
+    if (file)
+        event.respondWith(fromCacheOrNetwork(event, file));
+});
