@@ -18,6 +18,11 @@
     canvas.classList.toggle('whole-scale', width > 0 && width % canvas.width === 0);
   }).observe(canvas);
 
+  function showFullScreen() {
+    fullScreen.setAttribute('aria-pressed', document.fullscreenElement ? 'true' : 'false');
+  }
+
+  showFullScreen();
   // iPhones have no element full screen: no button there.
   if (!document.fullscreenEnabled)
     return;
@@ -30,8 +35,5 @@
     // the space bar must not press the button again
     canvas.focus();
   });
-  document.addEventListener('fullscreenchange', function () {
-    fullScreen.setAttribute('aria-pressed', document.fullscreenElement ? 'true' : 'false');
-  });
-  fullScreen.setAttribute('aria-pressed', 'false');
+  document.addEventListener('fullscreenchange', showFullScreen);
 })();

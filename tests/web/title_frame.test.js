@@ -6,7 +6,10 @@
 // toolkit's bitmaps, so Mesa's llvmpipe and Chromium's SwiftShader have
 // nothing to round differently. The
 // one part of the title that changes from frame to frame is the blinking
-// prompt, so both pictures are taken with it lit.
+// prompt, so both pictures are taken with it lit. On a desktop the page's
+// frame is the canvas as the browser shows it, at 512 CSS pixels; on a
+// phone, where the page shows it smaller, the frame the game drew, read from
+// the canvas's drawing buffer.
 'use strict';
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
@@ -14,7 +17,9 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
-const { openGame, waitForPicture, savePicture, readPicture } = require('./support/game_page');
+const { openGame, canvasImage, drawnFrame, waitForPicture, savePicture, readPicture } = require('./support/game_page');
+const { installFrameWatch } = require('./support/frame_watch');
+const { screens } = require('./support/screens');
 const { promptShows } = require('./support/screen');
 const { differences, describe } = require('./support/compare');
 
@@ -25,21 +30,33 @@ function desktopTitleFrame(work) {
     return readPicture(file);
 }
 
-test('the title frame is the desktop game\'s, pixel for pixel', { timeout: 150000 }, async () => {
+const pages = [
+    { name: 'desktop', read: canvasImage },
+    { name: 'phone', device: screens.phone, read: drawnFrame },
+];
+
+test('the title frame is the desktop game\'s, pixel for pixel', { timeout: 240000 }, async (t) => {
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mollibek-title-'));
-    const game = await openGame();
-    try {
-        const desktop = desktopTitleFrame(work);
-        const page = await waitForPicture(game.page, 'the title with its prompt lit', 60, promptShows);
-        const differing = differences(page, desktop);
-        if (differing.length > 0) {
-            savePicture(page, path.join(work, 'page.png'));
-            console.log(`pictures kept in ${work}`);
-        }
-        assert.equal(differing.length, 0, `pixels of the page (first) that differ from the desktop's:\n${describe(differing)}`);
-        assert.deepEqual(game.complaints, []);
-        fs.rmSync(work, { recursive: true });
-    } finally {
-        await game.close();
+    const desktop = desktopTitleFrame(work);
+    let differed = false;
+    for (const { name, device, read } of pages) {
+        await t.test(`on a ${name}`, async () => {
+            const game = await openGame({ device, initScripts: [installFrameWatch] });
+            try {
+                const page = await waitForPicture(game.page, 'the title with its prompt lit', 60, promptShows, read);
+                const differing = differences(page, desktop);
+                if (differing.length > 0) {
+                    differed = true;
+                    savePicture(page, path.join(work, `${name}.png`));
+                    console.log(`pictures kept in ${work}`);
+                }
+                assert.equal(differing.length, 0, `pixels of the page (first) that differ from the desktop's:\n${describe(differing)}`);
+                assert.deepEqual(game.complaints, []);
+            } finally {
+                await game.close();
+            }
+        });
     }
+    if (!differed)
+        fs.rmSync(work, { recursive: true });
 });

@@ -1,8 +1,10 @@
 // The page's costs against bare pages measured in the same run, in headless
 // Chromium, each page from a fresh profile (a cold cache):
 //
-//   download    the bytes a player downloads until the first frame, each
-//               file raw and as gzip -9 would send it (aim: under 1.5 MB)
+//   download    every byte the server sends on a first visit, until the
+//               first frame and the service worker keeping the page for
+//               offline play: each request, raw and as gzip -9 would send
+//               it, a file asked for twice counted twice (aim: under 1.5 MB)
 //   first frame from navigation to the first title frame, against the bare
 //               page that only creates a WebGL context on the same shell page
 //               and shows one cleared frame (aim: under 1.3 times)
@@ -41,16 +43,26 @@ async function downloads() {
     const game = await openGame();
     try {
         await firstFrameMs(game.page);
-        const files = [...new Set(game.server.requests)].map((request) => {
-            const bytes = fs.readFileSync(path.join(pageFolder(), request === '/' ? pageFile : request));
-            return { file: request.slice(1), raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
-        });
-        console.log('download until the first frame (bytes):');
-        for (const { file, raw, gzip } of files)
-            console.log(`  ${file.padEnd(16)} ${String(raw).padStart(9)} raw ${String(gzip).padStart(9)} gzip -9`);
-        const raw = files.reduce((sum, file) => sum + file.raw, 0);
-        const gzip = files.reduce((sum, file) => sum + file.gzip, 0);
-        console.log(`  ${'all'.padEnd(16)} ${String(raw).padStart(9)} raw ${String(gzip).padStart(9)} gzip -9` +
+        await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+        const sent = new Map();
+        for (const request of game.server.requests) {
+            const file = request === '/' ? pageFile : request.slice(1);
+            if (!sent.has(file)) {
+                const bytes = fs.readFileSync(path.join(pageFolder(), file));
+                sent.set(file, { times: 0, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length });
+            }
+            sent.get(file).times++;
+        }
+        console.log('sent on a first visit (bytes):');
+        let raw = 0;
+        let gzip = 0;
+        for (const [file, { times, raw: fileRaw, gzip: fileGzip }] of sent) {
+            console.log(`  ${file.padEnd(18)} ${String(fileRaw).padStart(9)} raw ${String(fileGzip).padStart(9)} gzip -9` +
+                (times > 1 ? `  (${times} times)` : ''));
+            raw += times * fileRaw;
+            gzip += times * fileGzip;
+        }
+        console.log(`  ${'all'.padEnd(18)} ${String(raw).padStart(9)} raw ${String(gzip).padStart(9)} gzip -9` +
             ` = ${(gzip / downloadAim).toFixed(2)} x the aim of 1.5 MB`);
     } finally {
         await game.close();
