@@ -1,5 +1,6 @@
 // How the page shows the game: the frame crisp at a whole multiple of its
-// pixels and smooth at any other scale, and the game in full screen and back.
+// pixels, on whole device pixels, and smooth at any other scale; and the game
+// in full screen and back.
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -13,10 +14,30 @@
     return Math.round(entry.contentRect.width * window.devicePixelRatio);
   }
 
-  new ResizeObserver(function (entries) {
-    var width = deviceWidth(entries[0]);
-    canvas.classList.toggle('whole-scale', width > 0 && width % canvas.width === 0);
-  }).observe(canvas);
+  // Centred in a room of an odd size, the canvas would stand between device
+  // pixels, and even a frame shown pixel for pixel would come out blurred.
+  function snapToDevicePixels() {
+    canvas.style.transform = '';
+    var box = canvas.getBoundingClientRect();
+    var ratio = window.devicePixelRatio;
+    var dx = (Math.round(box.left * ratio) - box.left * ratio) / ratio;
+    var dy = (Math.round(box.top * ratio) - box.top * ratio) / ratio;
+    if (dx !== 0 || dy !== 0)
+      canvas.style.transform = 'translate(' + dx + 'px, ' + dy + 'px)';
+  }
+
+  // The canvas resized, or the room around it (which moves it).
+  var resized = new ResizeObserver(function (entries) {
+    entries.forEach(function (entry) {
+      if (entry.target === canvas) {
+        var width = deviceWidth(entry);
+        canvas.classList.toggle('whole-scale', width > 0 && width % canvas.width === 0);
+      }
+    });
+    snapToDevicePixels();
+  });
+  resized.observe(canvas);
+  resized.observe(main);
 
   function showFullScreen() {
     fullScreen.setAttribute('aria-pressed', document.fullscreenElement ? 'true' : 'false');
