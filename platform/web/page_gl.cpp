@@ -203,7 +203,7 @@ void pglTexParameteri(GLenum target, GLenum name, GLint value)
     else if (name == GL_TEXTURE_WRAP_T)
         texture.wrapT = value;
     if (texture.rgba != nullptr)
-        webglTexture(boundTexture, texture);
+        webglTextureParameters(boundTexture, texture);
 }
 
 void pglTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,

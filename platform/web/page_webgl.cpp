@@ -154,16 +154,22 @@ void webglRebuild()
     attribute("colour", 4, offsetof(PageVertex, red));
 }
 
-void webglTexture(int index, const PageTexture &texture)
+void webglTextureParameters(int index, const PageTexture &texture)
 {
-    if (textures[index] == 0)
+    if (textures[index] == 0) {
         glGenTextures(1, &textures[index]);
-    boundTexture = index;
-    glBindTexture(GL_TEXTURE_2D, textures[index]);
+        boundTexture = -1;
+    }
+    bindTexture(index);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture.wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture.wrapT);
+}
+
+void webglTexture(int index, const PageTexture &texture)
+{
+    webglTextureParameters(index, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.rgba);
 }

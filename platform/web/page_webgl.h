@@ -43,7 +43,10 @@ bool webglContextLost();
 // every texture is forgotten.
 void webglRebuild();
 
+// The texture made or made again, its pixels and its parameters.
 void webglTexture(int index, const PageTexture &texture);
+// Its parameters alone given again.
+void webglTextureParameters(int index, const PageTexture &texture);
 void webglClear();
 void webglDraw(const PageVertex *vertices, int vertexCount, const PageDraw *draws, int drawCount);
 

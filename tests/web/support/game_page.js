@@ -19,6 +19,11 @@ function pageFolder() {
 
 const pageFile = 'index.html';
 
+// The test pages the web build puts beside the page's folder.
+function testPageFolder() {
+    return path.join(pageFolder(), '..', 'test-pages');
+}
+
 // watchConsole(page): the page's errors and warnings, uncaught exceptions
 // among them, gathered as they come: each is a fault.
 function watchConsole(page) {
@@ -32,12 +37,12 @@ function watchConsole(page) {
     return complaints;
 }
 
-// openGame(options): serves the page's folder, opens options.file (the game
-// by default) in a fresh Chromium, running the functions of
-// options.initScripts in the page before its own scripts, and resolves to
-// { page, complaints, server, close() } once the canvas is there.
-async function openGame({ initScripts = [], file = pageFile } = {}) {
-    const server = await serveFolder(pageFolder());
+// openGame(options): serves options.folder (the page's by default), opens
+// options.file (the game by default) in a fresh Chromium, running the
+// functions of options.initScripts in the page before its own scripts, and
+// resolves to { page, complaints, server, close() } once the canvas is there.
+async function openGame({ initScripts = [], file = pageFile, folder = pageFolder() } = {}) {
+    const server = await serveFolder(folder);
     let browser;
     try {
         browser = await launchBrowser();
@@ -100,4 +105,6 @@ function readPicture(file) {
     return PNG.sync.read(fs.readFileSync(file));
 }
 
-module.exports = { openGame, canvasImage, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile };
+module.exports = {
+    openGame, canvasImage, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile, testPageFolder,
+};
