@@ -9,21 +9,14 @@
 // prompt, so both pictures are taken with it lit.
 'use strict';
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
-const { openGame, waitForPicture, savePicture, readPicture } = require('./support/game_page');
+const { openGame, waitForPicture, savePicture } = require('./support/game_page');
+const { desktopTitleFrame } = require('./support/desktop_title');
 const { promptShows } = require('./support/screen');
 const { differences, describe } = require('./support/compare');
-
-function desktopTitleFrame(work) {
-    const file = path.join(work, 'desktop.png');
-    execFileSync('bash', [path.join(__dirname, 'support', 'desktop_title.sh'),
-        process.env.MOLLIBEK_GAME, process.env.MOLLIBEK_ASSETS, file], { stdio: 'inherit' });
-    return readPicture(file);
-}
 
 test('the title frame is the desktop game\'s, pixel for pixel', { timeout: 150000 }, async () => {
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mollibek-title-'));
