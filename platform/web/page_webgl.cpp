@@ -149,6 +149,7 @@ void webglRebuild()
 
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(PageVertex)) * maxPageVertices, nullptr, GL_DYNAMIC_DRAW);
     attribute("position", 2, offsetof(PageVertex, x));
     attribute("textureCoordinates", 2, offsetof(PageVertex, s));
     attribute("colour", 4, offsetof(PageVertex, red));
@@ -181,7 +182,7 @@ void webglClear()
 
 void webglDraw(const PageVertex *vertices, int vertexCount, const PageDraw *draws, int drawCount)
 {
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(PageVertex)) * vertexCount, vertices, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof(PageVertex)) * vertexCount, vertices);
     for (int n = 0; n < drawCount; n++) {
         setBlending(draws[n]);
         bindTexture(draws[n].texture);
