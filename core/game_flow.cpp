@@ -26,6 +26,10 @@ void finishLostGame()
     // never come back to exactly 0, leaving the game lost for good.
     if (gameOverCountDown > 0)
         return;
+    // The game's own pause before the title returns, kept as it always was:
+    // with no timer and no sleep, it counts to a million, volatile so that no
+    // compiler drops the empty loop. A fraction of a millisecond on today's
+    // machines, but the frame rate measures this frame too.
     for (volatile int pause = 0; pause < 1000000; pause = pause + 1) {
     }
     resetVars();

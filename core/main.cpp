@@ -26,8 +26,8 @@ int main(int argc, char **argv)
     glutKeyboardFunc(keyboard);
     glutKeyboardUpFunc(keyboardUp);
     glutIdleFunc(idle);
-    // freeglut refuses to enter its loop without a display callback; the tick
-    // registers the same one again on every call.
+    // freeglut refuses to enter its loop without a display callback, so the
+    // display callback is registered here, before the first tick.
     glutDisplayFunc(display);
     glutMainLoop();
     return 0;

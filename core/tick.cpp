@@ -23,9 +23,9 @@ void tick()
 void idle()
 {
     tick();
-    // The display callback is (re)registered on every tick; the first tick
-    // is what makes it the display callback at all. It touches no game state,
-    // so it may follow the keys.
+    // main registered the display callback before the loop began; the game
+    // registers the same one again on every tick, which changes nothing. It
+    // touches no game state, so it may follow the keys.
     glutDisplayFunc(display);
     glutPostRedisplay();
 }

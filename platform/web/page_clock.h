@@ -2,7 +2,8 @@
 // browser's monotonic clock, leaving out the time play was paused (the page
 // hidden, or its WebGL context taken away) and any gap of more than
 // maxFrameGapMs between two animation frames (a minimised window, a sleeping
-// machine), which counts as one ordinary frame interval instead. Coming back, play resumes where it stopped, at the same pace.
+// machine): the gap across either counts as one ordinary frame interval
+// instead. Coming back, play resumes where it stopped, at the same pace.
 // Every function takes the monotonic clock's reading now, in milliseconds.
 #ifndef MOLLIBEK_PLATFORM_WEB_PAGE_CLOCK_H
 #define MOLLIBEK_PLATFORM_WEB_PAGE_CLOCK_H

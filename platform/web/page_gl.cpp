@@ -1,7 +1,6 @@
 #include "platform/web/page_gl.h"
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "platform/web/bitmap_glyphs.h"
@@ -56,9 +55,8 @@ int cornerCount;
 float nextS, nextT;
 
 // The frame so far.
-const int maxVertices = 4096;
 const int maxDraws = 512;
-PageVertex vertices[maxVertices];
+PageVertex vertices[maxPageVertices];
 PageDraw draws[maxDraws];
 int vertexCount = 0;
 int drawCount = 0;
@@ -77,7 +75,7 @@ void drawPending()
 // Room for a polygon's triangles in a draw in this texture and blending.
 PageVertex *triangles(int count, int texture, bool blend, GLenum source, GLenum destination)
 {
-    if (vertexCount + count > maxVertices || drawCount == maxDraws)
+    if (vertexCount + count > maxPageVertices || drawCount == maxDraws)
         drawPending();
     PageDraw *last = drawCount > 0 ? &draws[drawCount - 1] : nullptr;
     const bool sameDraw = last != nullptr && last->texture == texture && last->blend == blend
@@ -203,7 +201,7 @@ void pglTexParameteri(GLenum target, GLenum name, GLint value)
     else if (name == GL_TEXTURE_WRAP_T)
         texture.wrapT = value;
     if (texture.rgba != nullptr)
-        webglTexture(boundTexture, texture);
+        webglTextureParameters(boundTexture, texture);
 }
 
 void pglTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,

@@ -20,6 +20,7 @@ static bool frameShown;
 
 static bool hidden;
 static bool contextLost;
+static double lastFrameMs;
 static double contextLostSinceMs;
 static bool contextLossTold;
 
@@ -41,13 +42,14 @@ static EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent *eve
     return EM_FALSE;
 }
 
+// Play stopped with the last frame drawn: the time since is not play time.
 static void noteContextLost(double nowMs)
 {
     if (contextLost)
         return;
     contextLost = true;
     contextLostSinceMs = nowMs;
-    notePause(nowMs);
+    notePause(frameShown ? lastFrameMs : nowMs);
 }
 
 // Returning true keeps the browser from its default: a context that never
@@ -153,6 +155,7 @@ static EM_BOOL animationFrame(double, void *)
     const double nowMs = emscripten_get_now();
     if (withoutContext(nowMs))
         return EM_TRUE;
+    lastFrameMs = nowMs;
     noteAnimationFrame(nowMs);
     if (idleCallback != nullptr)
         idleCallback();

@@ -149,21 +149,28 @@ void webglRebuild()
 
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(PageVertex)) * maxPageVertices, nullptr, GL_DYNAMIC_DRAW);
     attribute("position", 2, offsetof(PageVertex, x));
     attribute("textureCoordinates", 2, offsetof(PageVertex, s));
     attribute("colour", 4, offsetof(PageVertex, red));
 }
 
-void webglTexture(int index, const PageTexture &texture)
+void webglTextureParameters(int index, const PageTexture &texture)
 {
-    if (textures[index] == 0)
+    if (textures[index] == 0) {
         glGenTextures(1, &textures[index]);
-    boundTexture = index;
-    glBindTexture(GL_TEXTURE_2D, textures[index]);
+        boundTexture = -1;
+    }
+    bindTexture(index);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture.wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture.wrapT);
+}
+
+void webglTexture(int index, const PageTexture &texture)
+{
+    webglTextureParameters(index, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.rgba);
 }
@@ -175,7 +182,7 @@ void webglClear()
 
 void webglDraw(const PageVertex *vertices, int vertexCount, const PageDraw *draws, int drawCount)
 {
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(PageVertex)) * vertexCount, vertices, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof(PageVertex)) * vertexCount, vertices);
     for (int n = 0; n < drawCount; n++) {
         setBlending(draws[n]);
         bindTexture(draws[n].texture);

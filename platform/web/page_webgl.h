@@ -32,6 +32,8 @@ struct PageTexture {
 };
 
 const int maxPageTextures = 16;
+// The most vertices one draw of a frame's triangles takes.
+const int maxPageVertices = 4096;
 
 // Makes the context on the page's canvas and makes it current: WebGL 1,
 // opaque, without depth, stencil or antialiasing, no extension unasked for;
@@ -39,11 +41,14 @@ const int maxPageTextures = 16;
 // width and height.
 bool webglMakeContext(int &width, int &height);
 bool webglContextLost();
-// The program and the buffer, made in a new context or one that came back;
-// every texture is forgotten.
+// The program and the buffer (room for maxPageVertices), made in a new
+// context or one that came back; every texture is forgotten.
 void webglRebuild();
 
+// The texture made or made again, its pixels and its parameters.
 void webglTexture(int index, const PageTexture &texture);
+// Its parameters alone given again.
+void webglTextureParameters(int index, const PageTexture &texture);
 void webglClear();
 void webglDraw(const PageVertex *vertices, int vertexCount, const PageDraw *draws, int drawCount);
 

@@ -135,6 +135,7 @@ TEST_P(IconPng, ImageDataIsACompleteZlibStream)
         EXPECT_LE(rows[row * (1 + size * 4)], 4) << "filter type of row " << row;
 }
 
-INSTANTIATE_TEST_SUITE_P(ThemeSizes, IconPng, testing::Values(16, 24, 32, 48, 64, 128, 256));
+INSTANTIATE_TEST_SUITE_P(ThemeSizes, IconPng, testing::Values(16, 24, 32, 48, 64, 128, 256),
+                         [](const auto &info) { return std::to_string(info.param) + "px"; });
 
 }

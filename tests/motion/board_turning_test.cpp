@@ -28,7 +28,8 @@ TEST_P(BoardSwingTest, RotationComesFromThePhaseBeforeItAdvances)
     EXPECT_EQ(prs, float(double(c.phase) + double(0.01f)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, BoardSwingTest, ::testing::ValuesIn(swingCases));
+INSTANTIATE_TEST_SUITE_P(Phases, BoardSwingTest, ::testing::ValuesIn(swingCases),
+                         [](const auto &info) { return "Phase" + std::to_string(int(info.param.phase)); });
 
 using BoardTurning = InPlay;
 

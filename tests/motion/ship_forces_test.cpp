@@ -1,4 +1,3 @@
-#include <ostream>
 #include <string>
 
 #include "simulation/motion.h"
@@ -72,14 +71,10 @@ void slideFromTheCentre(float speed)
 }
 
 struct FrictionCase {
+    const char *name;
     float gamespeed;
     float xthrust; // 0.001 / 1.002^gamespeed
 };
-
-void PrintTo(const FrictionCase &c, std::ostream *out)
-{
-    *out << "gamespeed " << c.gamespeed;
-}
 
 using FrictionTest = InPlayCases<FrictionCase>;
 
@@ -93,9 +88,14 @@ TEST_P(FrictionTest, SlowsTheSidewaysMotionOnly)
 
 // At the reference pace the share kept is 1 / 1.002, worked out in double;
 // in float the velocity would come out one step higher, 0.0009980041.
-INSTANTIATE_TEST_SUITE_P(Paces, FrictionTest,
-                         ::testing::Values(FrictionCase{1, 0.000998004f}, FrictionCase{2.5f, 0.0009950175f},
-                                           FrictionCase{0.37f, 0.000999261f}));
+const FrictionCase frictionCases[] = {
+    {"ReferencePace", 1, 0.000998004f},
+    {"SlowFrames", 2.5f, 0.0009950175f},
+    {"FastFrames", 0.37f, 0.000999261f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paces, FrictionTest, ::testing::ValuesIn(frictionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShipForces, NoFrictionWhileAiming)
 {

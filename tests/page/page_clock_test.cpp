@@ -18,15 +18,19 @@ TEST(PageClock, CountsFromStartUpWhilePlayRuns)
     EXPECT_DOUBLE_EQ(pageClockMs(7000), 2000);
 }
 
+// The paused time is left out, and the frame that follows a pause comes one
+// ordinary interval after the last before it, however long the browser took
+// to come back to drawing.
 TEST(PageClock, LeavesOutTheTimePlayIsPaused)
 {
     startPageClock(0);
     framesBetween(16, 992);
     pausePageClock(1000);
     resumePageClock(31000);
-    noteAnimationFrame(31010);
-    EXPECT_DOUBLE_EQ(pageClockMs(31010), 1010);
-    EXPECT_DOUBLE_EQ(pageClockMs(31026), 1026);
+    noteAnimationFrame(31250);
+    EXPECT_DOUBLE_EQ(pageClockMs(31250), 1008);
+    noteAnimationFrame(31266);
+    EXPECT_DOUBLE_EQ(pageClockMs(31266), 1024);
 }
 
 TEST(PageClock, PausedTwiceInARowCountsOnce)

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -15,6 +21,8 @@
 #include "presentation/texturing.h"
 
 namespace {
+
+const int cannotGiveUpRoot = 77, cannotReachTheFile = 78;
 
 // Each test runs in a fresh empty folder, which the messages must name.
 class ImageFiles : public testing::Test {
@@ -88,17 +96,62 @@ TEST_F(ImageFiles, EachFaultyFileIsNamedInOneLine)
     }
 }
 
+// What reading the file prints on stderr, read as a player would read it:
+// root reads any file, so the read is made in a child process that first
+// gives up root for the user nobody. Nothing when that cannot be done here,
+// or when the child could not read (a failure of the test, added).
+std::optional<std::string> printedOnReadingUnprivileged(const char *name)
+{
+    int printed[2];
+    const pid_t child = pipe(printed) == 0 ? fork() : -1;
+    if (child < 0) {
+        ADD_FAILURE() << "no reader: " << std::strerror(errno);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        close(printed[0]);
+        dup2(printed[1], STDERR_FILENO);
+        if (geteuid() == 0) {
+            const passwd *nobody = getpwnam("nobody");
+            const uid_t uid = nobody ? nobody->pw_uid : 65534;
+            const gid_t gid = nobody ? nobody->pw_gid : 65534;
+            if (setgroups(0, nullptr) != 0 || setresgid(gid, gid, gid) != 0 || setresuid(uid, uid, uid) != 0)
+                _exit(cannotGiveUpRoot);
+        }
+        // The folder must let the reader in, or its refusal would pass for the file's.
+        if (access(name, F_OK) != 0)
+            _exit(cannotReachTheFile);
+        unsigned char bytes[12];
+        readImageFile(name, bytes, sizeof bytes);
+        _exit(0);
+    }
+    close(printed[1]);
+    std::string text;
+    char chunk[256];
+    for (ssize_t got; (got = read(printed[0], chunk, sizeof chunk)) > 0;)
+        text.append(chunk, got);
+    close(printed[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        ADD_FAILURE() << "the reader did not exit";
+        return std::nullopt;
+    }
+    if (WEXITSTATUS(status) == cannotReachTheFile)
+        ADD_FAILURE() << "the reader cannot reach " << name;
+    if (WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return text;
+}
+
 TEST_F(ImageFiles, UnreadableFileIsNamed)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
     write("locked.raw", 12);
     ASSERT_EQ(chmod("locked.raw", 0), 0);
-    unsigned char bytes[12];
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(readImageFile("locked.raw", bytes, sizeof bytes), 0u);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              line("locked.raw", "cannot be opened: Permission denied; its texture will be white"));
+    ASSERT_EQ(chmod(".", 0755), 0); // the test's own folder, open to the reader
+    const std::optional<std::string> printed = printedOnReadingUnprivileged("locked.raw");
+    if (!printed && !HasFailure())
+        GTEST_SKIP() << "root reads any file, and cannot give up root here";
+    EXPECT_EQ(printed, line("locked.raw", "cannot be opened: Permission denied; its texture will be white"));
 }
 
 // The last line depends on every read of the run, so each case runs in a

@@ -17,7 +17,7 @@ const { median } = require('./support/median');
 const { statusLinesShow, promptShows } = require('./support/screen');
 
 const seconds = Number(process.env.MOLLIBEK_WEB_KEY_STREAM_SECONDS || 60);
-// The first seconds fill the caches of the browser and the GL emulation.
+// The first seconds fill the caches of the browser and its WebGL.
 const settleSeconds = Math.min(seconds / 4, 10);
 // How much the collected JavaScript heap may grow once settled.
 const heapAllowance = 512 * 1024;

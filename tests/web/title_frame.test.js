@@ -12,23 +12,16 @@
 // the canvas's drawing buffer.
 'use strict';
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
-const { openGame, canvasImage, drawnFrame, waitForPicture, savePicture, readPicture } = require('./support/game_page');
+const { openGame, canvasImage, drawnFrame, waitForPicture, savePicture } = require('./support/game_page');
+const { desktopTitleFrame } = require('./support/desktop_title');
 const { installFrameWatch } = require('./support/frame_watch');
 const { screens } = require('./support/screens');
 const { promptShows } = require('./support/screen');
 const { differences, describe } = require('./support/compare');
-
-function desktopTitleFrame(work) {
-    const file = path.join(work, 'desktop.png');
-    execFileSync('bash', [path.join(__dirname, 'support', 'desktop_title.sh'),
-        process.env.MOLLIBEK_GAME, process.env.MOLLIBEK_ASSETS, file], { stdio: 'inherit' });
-    return readPicture(file);
-}
 
 const pages = [
     { name: 'desktop', read: canvasImage },

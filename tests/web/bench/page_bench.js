@@ -6,12 +6,13 @@
 //               offline play: each request, raw and as gzip -9 would send
 //               it, a file asked for twice counted twice (aim: under 1.5 MB)
 //   first frame from navigation to the first title frame, against the bare
-//               page that only creates a WebGL context on the same shell page
-//               and shows one cleared frame (aim: under 1.3 times)
+//               page that only makes a WebGL context as the page makes it, on
+//               the same shell page, and shows one cleared frame (aim: under
+//               1.3 times)
 //   frame       the main thread's time in an animation frame of play (tick,
-//               frame, the GL emulation's WebGL calls), against the bare page
-//               that draws the same textured layers through the same GL
-//               emulation
+//               frame, the renderer's WebGL calls), against the bare page
+//               that draws the same textured layers with plain WebGL, their
+//               corners worked out once in one buffer (aim: under 1.1 times)
 //
 // Usage: node tests/web/bench/page_bench.js [--quick]   (the pages built
 // into build-web/page/, or the folder MOLLIBEK_WEB_PAGE_DIR names)

@@ -1,6 +1,6 @@
 // Runs in the page before its own scripts (page.addInitScript): times every
 // animation frame callback the page runs, the main thread's work for a
-// frame (JavaScript, WebAssembly and the GL emulation's WebGL calls).
+// frame (JavaScript, WebAssembly and the renderer's WebGL calls).
 //
 //   mollibekFrameTimes.reset()   starts counting afresh
 //   mollibekFrameTimes.read()    { frames, busyMs } since then

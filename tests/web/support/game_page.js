@@ -24,6 +24,11 @@ const pageFile = 'index.html';
 // test's doing, not the page's.
 const readBackNotice = /GL Driver Message \(OpenGL, Performance, [^)]*\): GPU stall due to ReadPixels/;
 
+// The test pages the web build puts beside the page's folder.
+function testPageFolder() {
+    return path.join(pageFolder(), '..', 'test-pages');
+}
+
 // watchConsole(page): the page's errors and warnings, uncaught exceptions
 // among them, gathered as they come: each is a fault.
 function watchConsole(page) {
@@ -121,4 +126,7 @@ function readPicture(file) {
     return PNG.sync.read(fs.readFileSync(file));
 }
 
-module.exports = { openGame, canvasImage, drawnFrame, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile };
+module.exports = {
+    openGame, canvasImage, drawnFrame, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile,
+    testPageFolder,
+};
