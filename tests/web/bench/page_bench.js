@@ -44,7 +44,8 @@ async function downloads() {
     const game = await openGame();
     try {
         await firstFrameMs(game.page);
-        await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+        if (fs.existsSync(path.join(pageFolder(), 'service_worker.js')))
+            await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
         const sent = new Map();
         for (const request of game.server.requests) {
             const file = request === '/' ? pageFile : request.slice(1);
