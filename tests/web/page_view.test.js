@@ -3,13 +3,15 @@
 // and wholly on screen, its drawing buffer 512 x 512; touch screens have the
 // six controls, large enough, on screen, clear of the canvas and of each
 // other, and desktops none, their canvas at 512 CSS pixels. Full screen takes
-// the game, as large as it fits, and leaving it brings the page back as it
-// was; where the browser has no full screen there is no button for it.
+// the game, as large as it fits, keys and touch holding as before, and
+// leaving it brings the page back as it was; where the browser has no full
+// screen there is no button for it.
 'use strict';
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const { openGame, waitFor } = require('./support/game_page');
 const { screens } = require('./support/screens');
+const { touchScreen, middleOf } = require('./support/touch_screen');
 
 const controlNames = ['Thrust', 'Boost', 'Turn left', 'Turn right', 'Turn about', 'Shoot'];
 
@@ -64,6 +66,25 @@ function checkFits(seen, touch) {
     }
 }
 
+function thrustHeld(page) {
+    return page.evaluate(() => Module._webKeyHeld('i'.charCodeAt(0)) === 1);
+}
+
+// Thrust held and let go, by a finger on a touch screen, else by the key.
+async function holdThrust(page, device) {
+    const fingers = device.hasTouch && (await touchScreen(page));
+    if (fingers)
+        await fingers.down(1, await middleOf(page.getByRole('button', { name: 'Thrust', exact: true })));
+    else
+        await page.keyboard.down('i');
+    await waitFor('thrust held', 20, () => thrustHeld(page));
+    if (fingers)
+        await fingers.up(1);
+    else
+        await page.keyboard.up('i');
+    await waitFor('thrust let go', 20, async () => !(await thrustHeld(page)));
+}
+
 async function openOn(device, initScripts = []) {
     const game = await openGame({ device, initScripts });
     await game.page.waitForSelector('#canvas[data-first-frame]', { timeout: 60000 });
@@ -108,6 +129,7 @@ test('full screen takes the game and gives the page back', { timeout: 300000 }, 
                     assert.ok(full.canvas.width >= before.canvas.width, 'the canvas shrank in full screen');
                 else
                     assert.ok(full.canvas.width > before.canvas.width, 'the canvas did not grow in full screen');
+                await holdThrust(page, device);
 
                 // Escape, or the system's gesture, as the page sees them
                 await page.evaluate(() => document.exitFullscreen());
