@@ -4,11 +4,12 @@
 //
 // First visit: the page waits until this worker controls it before it
 // fetches the program (see the shell page), so that the worker keeps each
-// file as it passes, and nothing is downloaded twice. What does not pass it
-// the worker fetches as it installs: the page itself, fetched before any
-// worker could see it (from the browser's cache where it has it), and the
-// manifest with its icon, which the browser fetches when it pleases (the
-// shell page links the manifest only once the worker is there).
+// file as it passes, and nothing is downloaded twice. The worker takes the
+// page over as soon as it can, and then fetches what does not pass it: the
+// page itself, fetched before any worker could see it (from the browser's
+// cache where it has it), and the manifest with its icon, which the browser
+// fetches when it pleases (the shell page links the manifest only once the
+// worker is there); a request for one of these meanwhile waits for it.
 //
 // A new build: its worker (a new name makes a new worker) fetches its whole
 // set in the background and waits while the old build plays on. At the next
@@ -33,11 +34,19 @@ async function keep(cache, file, response) {
     await cache.put(file, new Response(bytes, { headers: response.headers }));
 }
 
-async function fetchAndKeep(cache, file, cacheMode) {
-    const response = await fetch(new Request(file, { cache: cacheMode }));
-    if (!response.ok)
-        throw new Error(`${file}: ${response.status}`);
-    await keep(cache, file, response);
+// The files the worker is fetching itself, each once.
+const fetching = new Map();
+
+function fetchAndKeep(cache, file, cacheMode) {
+    if (!fetching.has(file)) {
+        fetching.set(file, (async () => {
+            const response = await fetch(new Request(file, { cache: cacheMode }));
+            if (!response.ok)
+                throw new Error(`${file}: ${response.status}`);
+            await keep(cache, file, response);
+        })().finally(() => fetching.delete(file)));
+    }
+    return fetching.get(file);
 }
 
 async function olderBuildKept() {
@@ -46,12 +55,11 @@ async function olderBuildKept() {
 
 self.addEventListener('install', (event) => {
     event.waitUntil((async () => {
-        const cache = await caches.open(build.name);
         if (await olderBuildKept()) {
+            const cache = await caches.open(build.name);
             await Promise.all(Object.keys(build.files).map((file) => fetchAndKeep(cache, file, 'no-cache')));
             return;
         }
-        await Promise.all(notPassingOnTheFirstVisit.map((file) => fetchAndKeep(cache, file, 'force-cache')));
         await self.skipWaiting();
     })());
 });
@@ -63,6 +71,11 @@ self.addEventListener('activate', (event) => {
                 await caches.delete(name);
         }
         await self.clients.claim();
+        const cache = await caches.open(build.name);
+        await Promise.all(notPassingOnTheFirstVisit.map(async (file) => {
+            if (!(await cache.match(file)))
+                await fetchAndKeep(cache, file, 'force-cache');
+        }));
     })());
 });
 
@@ -86,6 +99,8 @@ function fileOf(request) {
 
 async function fromCacheOrNetwork(event, file) {
     const cache = await caches.open(build.name);
+    if (fetching.has(file))
+        await fetching.get(file).catch(() => {});
     const kept = await cache.match(file);
     if (kept)
         return kept;
