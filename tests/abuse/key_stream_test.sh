@@ -15,7 +15,9 @@ seconds=${MOLLIBEK_KEY_STREAM_SECONDS:-25}
 
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] ||
     fail "MOLLIBEK_KEY_STREAM_SECONDS should be a whole number of seconds, not '$seconds'"
-# The first seconds fill the caches of the renderer and the toolkit.
+# The first seconds fill the caches of the renderer and the toolkit, and so
+# does the first frame of play, which comes late on a busy machine: memory
+# is watched from the first play seen and these seconds on.
 settle=$((seconds / 4 < 8 ? seconds / 4 : 8))
 # Resident memory may waver by this much (kB) once settled.
 tolerance=2048
@@ -58,7 +60,7 @@ while [ $((SECONDS - started)) -lt "$seconds" ]; do
             played=true
         fi
         kb=$(resident_kb)
-        if [ "$elapsed" -ge "$settle" ]; then
+        if $played && [ "$elapsed" -ge "$settle" ]; then
             settled_kb=${settled_kb:-$kb}
             [ "$kb" -gt "$largest_kb" ] && largest_kb=$kb
         fi
@@ -71,7 +73,7 @@ $played || fail "in $seconds s of random keys no game was seen in play"
 final_kb=$(resident_kb)
 stop_game
 [ ! -s "$WORK/stderr" ] || fail "the game wrote to stderr"
-echo "resident memory: $settled_kb kB after $settle s, at most $largest_kb kB after that, $final_kb kB at the end of $seconds s"
+echo "resident memory: $settled_kb kB once settled, at most $largest_kb kB after that, $final_kb kB at the end of $seconds s"
 [ $((largest_kb - settled_kb)) -le "$tolerance" ] ||
-    fail "resident memory grew by $((largest_kb - settled_kb)) kB after the first $settle s"
+    fail "resident memory grew by $((largest_kb - settled_kb)) kB once settled"
 echo "PASS"
