@@ -1,7 +1,9 @@
 // A static file server on 127.0.0.1 at a free port, for one test: it serves
 // one folder with the types a browser insists on (a .wasm file must come as
 // application/wasm to be compiled while it downloads), and is stopped by
-// the test that started it.
+// the test that started it. Its files may be kept in the browser's cache but
+// are asked for again on every load (no-cache), as an ordinary server's are
+// kept: the page's service worker takes the page itself from there.
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
