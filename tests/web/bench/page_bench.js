@@ -94,17 +94,18 @@ async function firstFrames() {
 }
 
 // The main thread's time per animation frame over frameSeconds, once the
-// page has drawn for a second.
+// page has drawn for a second: on average and in the median frame, read with
+// the fine clock of an isolated page.
 async function frameCost(file, startPlay) {
-    const game = await openGame({ file, initScripts: [installFrameTimer] });
+    const game = await openGame({ file, initScripts: [installFrameTimer], isolated: true });
     try {
         await firstFrameMs(game.page);
         await startPlay(game.page);
         await new Promise((resolve) => setTimeout(resolve, 1000));
         await game.page.evaluate(() => mollibekFrameTimes.reset());
         await new Promise((resolve) => setTimeout(resolve, frameSeconds * 1000));
-        const { frames, busyMs } = await game.page.evaluate(() => mollibekFrameTimes.read());
-        return { frames, perFrameMs: busyMs / frames };
+        const { frames, busyMs, medianMs } = await game.page.evaluate(() => mollibekFrameTimes.read());
+        return { frames, perFrameMs: busyMs / frames, medianMs };
     } finally {
         await game.close();
     }
@@ -118,7 +119,9 @@ async function frames() {
     });
     const bare = await frameCost(bareLayersPage, async () => {});
     console.log(`main thread per animation frame of play: ${play.perFrameMs.toFixed(3)} ms over ${play.frames} frames, ` +
-        `bare layers ${bare.perFrameMs.toFixed(3)} ms over ${bare.frames} = ${(play.perFrameMs / bare.perFrameMs).toFixed(2)} x`);
+        `bare layers ${bare.perFrameMs.toFixed(3)} ms over ${bare.frames} = ${(play.perFrameMs / bare.perFrameMs).toFixed(2)} x; ` +
+        `median frame ${play.medianMs.toFixed(3)} ms, bare layers ${bare.medianMs.toFixed(3)} ms = ` +
+        `${(play.medianMs / bare.medianMs).toFixed(2)} x`);
 }
 
 (async () => {

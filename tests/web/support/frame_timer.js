@@ -3,28 +3,35 @@
 // frame (JavaScript, WebAssembly and the renderer's WebGL calls).
 //
 //   mollibekFrameTimes.reset()   starts counting afresh
-//   mollibekFrameTimes.read()    { frames, busyMs } since then
+//   mollibekFrameTimes.read()    { frames, busyMs, medianMs } since then:
+//                                the frames' time in all and the median
+//                                frame's, which the frames that other work
+//                                on a busy machine broke into do not move
 'use strict';
 
 function installFrameTimer() {
     const realRequest = window.requestAnimationFrame.bind(window);
-    let frames = 0;
-    let busyMs = 0;
+    let durations = [];
     window.requestAnimationFrame = (callback) => realRequest((time) => {
         const start = performance.now();
         try {
             callback(time);
         } finally {
-            busyMs += performance.now() - start;
-            frames++;
+            durations.push(performance.now() - start);
         }
     });
     window.mollibekFrameTimes = {
         reset: () => {
-            frames = 0;
-            busyMs = 0;
+            durations = [];
         },
-        read: () => ({ frames, busyMs }),
+        read: () => {
+            const sorted = [...durations].sort((a, b) => a - b);
+            return {
+                frames: durations.length,
+                busyMs: durations.reduce((sum, ms) => sum + ms, 0),
+                medianMs: sorted[Math.floor(sorted.length / 2)],
+            };
+        },
     };
 }
 

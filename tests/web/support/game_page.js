@@ -45,10 +45,11 @@ function watchConsole(page) {
 // openGame(options): serves options.folder (the page's folder by default),
 // opens options.file (the game by default) in a fresh Chromium on the screen
 // of options.device (see launchBrowser), running the functions of
-// options.initScripts in the page before its own scripts, and resolves to
-// { page, context, complaints, server, close() } once the canvas is there.
-async function openGame({ initScripts = [], file = pageFile, device, folder = pageFolder() } = {}) {
-    const server = await serveFolder(folder);
+// options.initScripts in the page before its own scripts, served isolated
+// when options.isolated (see serveFolder), and resolves to { page, context,
+// complaints, server, close() } once the canvas is there.
+async function openGame({ initScripts = [], file = pageFile, device, folder = pageFolder(), isolated = false } = {}) {
+    const server = await serveFolder(folder, { isolated });
     let browser;
     try {
         browser = await launchBrowser(device);

@@ -23,9 +23,15 @@ function contentType(file) {
     return contentTypes[path.extname(file)] || 'application/octet-stream';
 }
 
-// serveFolder(root): resolves to { url, requests, close() } once listening;
-// requests lists the paths asked for, in order.
-function serveFolder(root) {
+// serveFolder(root, { isolated }): resolves to { url, requests, close() } once
+// listening; requests lists the paths asked for, in order. An isolated page
+// (cross-origin isolated: it may load nothing from elsewhere) reads the
+// browser's clock to a few microseconds rather than a tenth of a
+// millisecond.
+function serveFolder(root, { isolated = false } = {}) {
+    const isolation = isolated
+        ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' }
+        : {};
     const requests = [];
     const server = http.createServer((request, response) => {
         const urlPath = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -40,7 +46,7 @@ function serveFolder(root) {
                 response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
                 return;
             }
-            response.writeHead(200, { 'Content-Type': contentType(file), 'Cache-Control': 'no-cache' });
+            response.writeHead(200, { 'Content-Type': contentType(file), 'Cache-Control': 'no-cache', ...isolation });
             response.end(body);
         });
     });
