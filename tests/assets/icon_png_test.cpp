@@ -1,8 +1,9 @@
 // The desktop icons are PNG files that any reader takes, one at each size of
 // the icon theme: the signature, an RGBA header of the size in the file's
-// path, chunks whose CRCs hold, and image data in a zlib stream of stored
-// blocks whose Adler-32 holds and whose rows are all there.
+// path, chunks whose CRCs hold, and image data that zlib inflates to every
+// row, each with a filter type.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <map>
@@ -103,33 +104,10 @@ TEST_P(IconPng, ImageDataIsACompleteZlibStream)
     for (const Chunk &chunk : chunks())
         if (chunk.type == "IDAT")
             stream.insert(stream.end(), chunk.data.begin(), chunk.data.end());
-    ASSERT_GE(stream.size(), 6u);
-    EXPECT_EQ((stream[0] * 256 + stream[1]) % 31, 0);
-    EXPECT_EQ(stream[0] & 0x0f, 8) << "deflate";
-
-    Bytes rows;
-    std::size_t at = 2;
-    bool last = false;
-    while (!last) {
-        ASSERT_LE(at + 5, stream.size());
-        last = stream[at] & 1;
-        ASSERT_EQ(stream[at] >> 1 & 3, 0) << "stored block";
-        unsigned length = stream[at + 1] | stream[at + 2] << 8;
-        unsigned complement = stream[at + 3] | stream[at + 4] << 8;
-        ASSERT_EQ(length ^ complement, 0xffffu);
-        ASSERT_LE(at + 5 + length, stream.size());
-        rows.insert(rows.end(), stream.begin() + at + 5, stream.begin() + at + 5 + length);
-        at += 5 + length;
-    }
-    ASSERT_EQ(at + 4, stream.size());
-
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : rows) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    EXPECT_EQ(bigEndian32(stream, at), b << 16 | a);
-
+    Bytes rows(size * (1 + size * 4) + 1);
+    uLongf inflated = rows.size();
+    ASSERT_EQ(uncompress(rows.data(), &inflated, stream.data(), stream.size()), Z_OK);
+    rows.resize(inflated);
     ASSERT_EQ(rows.size(), size * (1 + size * 4));
     for (std::size_t row = 0; row < size; ++row)
         EXPECT_LE(rows[row * (1 + size * 4)], 4) << "filter type of row " << row;

@@ -1,7 +1,8 @@
 #include "pictures/png_file.h"
 
-#include <algorithm>
 #include <array>
+
+#include "pictures/zlib_stream.h"
 
 namespace {
 
@@ -23,16 +24,6 @@ std::uint32_t crc32(const std::uint8_t *data, std::size_t size)
     return c ^ 0xffffffffu;
 }
 
-std::uint32_t adler32(const std::vector<std::uint8_t> &data)
-{
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
-}
-
 void put32(std::vector<std::uint8_t> &out, std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -46,26 +37,6 @@ void putChunk(std::vector<std::uint8_t> &out, const char *type, const std::vecto
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
     put32(out, crc32(out.data() + start, out.size() - start));
-}
-
-// A zlib stream of stored deflate blocks, at most 65535 bytes each.
-std::vector<std::uint8_t> zlibStored(const std::vector<std::uint8_t> &data)
-{
-    std::vector<std::uint8_t> out = {0x78, 0x01};
-    std::size_t done = 0;
-    do {
-        std::size_t size = std::min<std::size_t>(65535, data.size() - done);
-        bool last = done + size == data.size();
-        out.push_back(last ? 1 : 0);
-        out.push_back(std::uint8_t(size));
-        out.push_back(std::uint8_t(size >> 8));
-        out.push_back(std::uint8_t(~size));
-        out.push_back(std::uint8_t(~size >> 8));
-        out.insert(out.end(), data.begin() + done, data.begin() + done + size);
-        done += size;
-    } while (done < data.size());
-    put32(out, adler32(data));
-    return out;
 }
 
 }
@@ -88,7 +59,7 @@ std::vector<std::uint8_t> pngFile(int width, int height, const std::vector<std::
         rows.push_back(0);
         rows.insert(rows.end(), rgba.begin() + row * stride, rgba.begin() + (row + 1) * stride);
     }
-    putChunk(out, "IDAT", zlibStored(rows));
+    putChunk(out, "IDAT", zlibStream(rows));
     putChunk(out, "IEND", {});
     return out;
 }

@@ -1,5 +1,5 @@
-// PNG files written by hand: 8-bit RGBA, the image data kept in stored
-// (uncompressed) deflate blocks, which every PNG reader accepts.
+// PNG files written by hand: 8-bit RGBA, every row unfiltered, the image
+// data deflated (zlib_stream.h).
 #ifndef MOLLIBEK_TOOLS_PNG_FILE_H
 #define MOLLIBEK_TOOLS_PNG_FILE_H
 
