@@ -8,6 +8,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <zlib.h>
 
 int Pixel::brightest() const
 {
@@ -79,4 +80,15 @@ std::string textOf(const std::string &path)
 {
     std::vector<std::uint8_t> bytes = readFile(path);
     return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::uint8_t> inflated(const std::vector<std::uint8_t> &stream, std::size_t expected)
+{
+    std::vector<std::uint8_t> out(expected + 1);
+    uLongf size = out.size();
+    int status = uncompress(out.data(), &size, stream.data(), stream.size());
+    if (status != Z_OK)
+        throw std::runtime_error("zlib cannot read the stream: " + std::to_string(status));
+    out.resize(size);
+    return out;
 }

@@ -56,4 +56,9 @@ int runMakeAssets(const std::vector<std::string> &arguments, const std::string &
 // The text of a file.
 std::string textOf(const std::string &path);
 
+// What zlib reads from a zlib stream that should hold `expected` bytes: room
+// is left for one more, so that a longer stream shows in the size. Throws if
+// zlib finds the stream broken or longer still.
+std::vector<std::uint8_t> inflated(const std::vector<std::uint8_t> &stream, std::size_t expected);
+
 #endif

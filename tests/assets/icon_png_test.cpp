@@ -3,7 +3,6 @@
 // path, chunks whose CRCs hold, and image data that zlib inflates to every
 // row, each with a filter type.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <map>
@@ -104,10 +103,7 @@ TEST_P(IconPng, ImageDataIsACompleteZlibStream)
     for (const Chunk &chunk : chunks())
         if (chunk.type == "IDAT")
             stream.insert(stream.end(), chunk.data.begin(), chunk.data.end());
-    Bytes rows(size * (1 + size * 4) + 1);
-    uLongf inflated = rows.size();
-    ASSERT_EQ(uncompress(rows.data(), &inflated, stream.data(), stream.size()), Z_OK);
-    rows.resize(inflated);
+    Bytes rows = inflated(stream, size * (1 + size * 4));
     ASSERT_EQ(rows.size(), size * (1 + size * 4));
     for (std::size_t row = 0; row < size; ++row)
         EXPECT_LE(rows[row * (1 + size * 4)], 4) << "filter type of row " << row;

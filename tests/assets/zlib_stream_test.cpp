@@ -2,27 +2,18 @@
 // whole, matches reach back to the window's far edge and no further, and
 // the flat runs the icons are made of shrink.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "asset_files.h"
 #include "pictures/zlib_stream.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes inflated(const Bytes &stream, std::size_t expected)
-{
-    Bytes out(expected + 1);
-    uLongf size = out.size();
-    EXPECT_EQ(uncompress(out.data(), &size, stream.data(), stream.size()), Z_OK);
-    out.resize(size);
-    return out;
-}
 
 Bytes noise(std::size_t size, std::uint32_t seed)
 {
