@@ -2,10 +2,10 @@
 # A stream of random key presses and releases into the real game's window:
 # the game's keys, their upper-case twins, other letters, digits and space,
 # through the title screen, play and lost ships. The game must live through
-# it, write nothing on stderr, and its resident memory must stop growing once
-# it has settled.
+# it, write nothing on stderr, and its resident memory must stop growing.
 # Usage: key_stream_test.sh GAME ASSETS_FOLDER   (with DISPLAY set)
-# MOLLIBEK_KEY_STREAM_SECONDS sets how long the stream runs (25 s by default).
+# MOLLIBEK_KEY_STREAM_SECONDS sets how long the stream runs at least (25 s by
+# default); it goes on until memory has stopped growing.
 set -u
 game=$1
 assets=$2
@@ -15,12 +15,15 @@ seconds=${MOLLIBEK_KEY_STREAM_SECONDS:-25}
 
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] ||
     fail "MOLLIBEK_KEY_STREAM_SECONDS should be a whole number of seconds, not '$seconds'"
-# The first seconds fill the caches of the renderer and the toolkit, and so
-# does the first frame of play, which comes late on a busy machine: memory
-# is watched from the first play seen and these seconds on.
+# Memory is watched from the first play seen and these seconds on. It still
+# grows for a while after that: the renderer's caches and heap fill, in more
+# steps the busier the machine is (seen: from 0.5 MB at rest to 3 MB, over
+# 25 s, with both cores loaded). A leak never stops growing; even 32 bytes a
+# frame make a new page every few seconds. So memory must stop reaching new
+# heights for this many seconds in a row, before the deadline.
 settle=$((seconds / 4 < 8 ? seconds / 4 : 8))
-# Resident memory may waver by this much (kB) once settled.
-tolerance=2048
+flat_seconds=8
+deadline=$((seconds + 120))
 
 game_keys=(i a o s j l k space space)
 other_keys=(I A O S J L K Q Z x q 0 1 5 9 Return Escape Tab)
@@ -44,8 +47,13 @@ started=$SECONDS
 sampled=-1
 settled_kb=
 largest_kb=0
+grown_at=
 played=false
-while [ $((SECONDS - started)) -lt "$seconds" ]; do
+while [ -z "$grown_at" ] || [ "$sampled" -lt "$seconds" ] || [ $((sampled - grown_at)) -lt "$flat_seconds" ]; do
+    if [ "$sampled" -ge "$deadline" ]; then
+        $played || fail "in $sampled s of random keys no game was seen in play"
+        fail "resident memory still grows after $sampled s: $settled_kb kB once settled, $largest_kb kB now"
+    fi
     pick_key
     case $((RANDOM % 4)) in
     0 | 1) key_down "$key" ;;
@@ -62,18 +70,19 @@ while [ $((SECONDS - started)) -lt "$seconds" ]; do
         kb=$(resident_kb)
         if $played && [ "$elapsed" -ge "$settle" ]; then
             settled_kb=${settled_kb:-$kb}
-            [ "$kb" -gt "$largest_kb" ] && largest_kb=$kb
+            if [ "$kb" -gt "$largest_kb" ]; then
+                largest_kb=$kb
+                grown_at=$elapsed
+            fi
         fi
     fi
     sleep 0.0$((RANDOM % 5))
 done
 
 game_running || fail_ended "after the random keys"
-$played || fail "in $seconds s of random keys no game was seen in play"
 final_kb=$(resident_kb)
 stop_game
 [ ! -s "$WORK/stderr" ] || fail "the game wrote to stderr"
-echo "resident memory: $settled_kb kB once settled, at most $largest_kb kB after that, $final_kb kB at the end of $seconds s"
-[ $((largest_kb - settled_kb)) -le "$tolerance" ] ||
-    fail "resident memory grew by $((largest_kb - settled_kb)) kB once settled"
+echo "resident memory: $settled_kb kB once settled, at most $largest_kb kB (from $grown_at s on)," \
+    "$final_kb kB at the end of $sampled s"
 echo "PASS"
