@@ -7,7 +7,7 @@
 // file as it passes, and nothing is downloaded twice. The worker takes the
 // page over as soon as it can, and then fetches what does not pass it: the
 // page itself, fetched before any worker could see it (from the browser's
-// cache where it has it), and the manifest with its icon, which the browser
+// cache where it has it, at the address it was opened at), and the manifest with its icon, which the browser
 // fetches when it pleases (the shell page links the manifest only once the
 // worker is there); a request for one of these meanwhile waits for it.
 //
@@ -37,10 +37,10 @@ async function keep(cache, file, response) {
 // The files the worker is fetching itself, each once.
 const fetching = new Map();
 
-function fetchAndKeep(cache, file, cacheMode) {
+function fetchAndKeep(cache, file, cacheMode, address = file) {
     if (!fetching.has(file)) {
         fetching.set(file, (async () => {
-            const response = await fetch(new Request(file, { cache: cacheMode }));
+            const response = await fetch(new Request(address, { cache: cacheMode }));
             if (!response.ok)
                 throw new Error(`${file}: ${response.status}`);
             await keep(cache, file, response);
@@ -72,9 +72,10 @@ self.addEventListener('activate', (event) => {
         }
         await self.clients.claim();
         const cache = await caches.open(build.name);
+        const page = await pageAddress();
         await Promise.all(notPassingOnTheFirstVisit.map(async (file) => {
             if (!(await cache.match(file)))
-                await fetchAndKeep(cache, file, 'force-cache');
+                await fetchAndKeep(cache, file, 'force-cache', file === 'index.html' ? page : file);
         }));
     })());
 });
@@ -85,11 +86,21 @@ self.addEventListener('message', (event) => {
         event.waitUntil(self.skipWaiting());
 });
 
+// The page as a window opened it: the browser's cache keeps it under that
+// address, the folder's own (/) or index.html, and nowhere else.
+async function pageAddress() {
+    const windows = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+    const opened = windows.find((client) => fileAt(client.url) === 'index.html');
+    return opened ? opened.url : 'index.html';
+}
+
 // The file of this build a request asks for, or null.
 function fileOf(request) {
-    if (request.method !== 'GET')
-        return null;
-    const url = new URL(request.url);
+    return request.method === 'GET' ? fileAt(request.url) : null;
+}
+
+function fileAt(address) {
+    const url = new URL(address);
     const scope = new URL(self.registration.scope);
     if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname))
         return null;

@@ -50,25 +50,33 @@ async function titleShows(page) {
     await waitForPicture(page, 'the title with its prompt lit', 60, promptShows, drawnFrame);
 }
 
-test('after one visit the game starts with no network', { timeout: 180000 }, async () => {
-    const folder = copyOfThePage();
-    const build = readBuild(folder);
-    const game = await openGame({ folder, initScripts: [installFrameWatch] });
-    try {
-        await titleShows(game.page);
-        await waitForTheWholeBuild(game.page, build);
-        const requested = [...game.server.requests];
-        await game.server.close();
-        await game.context.setOffline(true);
-        await game.page.reload();
-        await titleShows(game.page);
-        assert.deepEqual(game.complaints, []);
-        // the first visit fetched each file once
-        const twice = requested.filter((file, at) => requested.indexOf(file) !== at);
-        assert.deepEqual(twice, []);
-    } finally {
-        await game.close();
-        fs.rmSync(folder, { recursive: true });
+// The page is the same file at the folder's address and as index.html.
+const fileAsked = (urlPath) => (urlPath.endsWith('/') ? `${urlPath}index.html` : urlPath);
+
+test('after one visit the game starts with no network', { timeout: 300000 }, async (t) => {
+    // a link to the folder, and the installed app's start (the manifest's)
+    for (const address of ['', 'index.html']) {
+        await t.test(`opened at /${address}`, async () => {
+            const folder = copyOfThePage();
+            const build = readBuild(folder);
+            const game = await openGame({ folder, file: address, initScripts: [installFrameWatch] });
+            try {
+                await titleShows(game.page);
+                await waitForTheWholeBuild(game.page, build);
+                const requested = game.server.requests.map(fileAsked);
+                await game.server.close();
+                await game.context.setOffline(true);
+                await game.page.reload();
+                await titleShows(game.page);
+                assert.deepEqual(game.complaints, []);
+                // the first visit fetched each file once
+                const twice = requested.filter((file, at) => requested.indexOf(file) !== at);
+                assert.deepEqual(twice, [], `asked for: ${requested.join(' ')}`);
+            } finally {
+                await game.close();
+                fs.rmSync(folder, { recursive: true });
+            }
+        });
     }
 });
 

@@ -36,7 +36,8 @@ function serveFolder(root, { isolated = false } = {}) {
     const server = http.createServer((request, response) => {
         const urlPath = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
         requests.push(urlPath);
-        const file = path.join(root, path.normalize(urlPath));
+        // a folder's address serves its index.html, as any web server does
+        const file = path.join(root, path.normalize(urlPath), urlPath.endsWith('/') ? 'index.html' : '');
         if (!file.startsWith(path.resolve(root) + path.sep)) {
             response.writeHead(403).end();
             return;
