@@ -16,14 +16,18 @@
 
   // Centred in a room of an odd size, the canvas would stand between device
   // pixels, and even a frame shown pixel for pixel would come out blurred.
+  // The canvas's box moves, not its picture: WebKit puts a box on whole
+  // pixels itself, and a transform would move the picture off them again.
   function snapToDevicePixels() {
-    canvas.style.transform = '';
+    canvas.style.left = canvas.style.top = '';
     var box = canvas.getBoundingClientRect();
     var ratio = window.devicePixelRatio;
     var dx = (Math.round(box.left * ratio) - box.left * ratio) / ratio;
     var dy = (Math.round(box.top * ratio) - box.top * ratio) / ratio;
-    if (dx !== 0 || dy !== 0)
-      canvas.style.transform = 'translate(' + dx + 'px, ' + dy + 'px)';
+    if (dx !== 0 || dy !== 0) {
+      canvas.style.left = dx + 'px';
+      canvas.style.top = dy + 'px';
+    }
   }
 
   // The canvas resized, or the room around it (which moves it).
