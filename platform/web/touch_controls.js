@@ -106,4 +106,13 @@
     if (event.pointerType === 'touch')
       document.documentElement.classList.add('touch');
   }, true);
+  // The controls' size follows the room the page has (container units).
+  // Firefox sizes controls that appear together with a change of that room
+  // by the room before it (63.5 CSS pixels on a phone where 65.5 are meant),
+  // until they are styled again: so they are, whenever the room has changed.
+  var restyles = 0;
+  new ResizeObserver(function () {
+    restyles++;
+    stage.style.setProperty('--room-changes', String(restyles));
+  }).observe(document.querySelector('main'));
 })();
