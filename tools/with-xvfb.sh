@@ -4,6 +4,7 @@
 # does not reset when its last client leaves, which would refuse a client
 # that connects meanwhile.
 # Usage: with-xvfb.sh COMMAND [ARGS...]
+# MOLLIBEK_XVFB_SCREEN sets the screen's size and depth (1024x768x24).
 set -u
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "with-xvfb.sh: Xvfb is not installed (Debian package xvfb)" >&2
@@ -11,7 +12,7 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 fifo_dir=$(mktemp -d) || exit 1
 mkfifo "$fifo_dir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo_dir/display" 2>"$fifo_dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${MOLLIBEK_XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$fifo_dir/display" 2>"$fifo_dir/xvfb.log" &
 xvfb_pid=$!
 read -r display_number <"$fifo_dir/display"
 if [ -z "$display_number" ]; then

@@ -52,7 +52,7 @@ test('the context lost in play for two seconds and given back: play goes on wher
         const game = await openGame({ initScripts: [installGameReader, installContextTaker] });
         const { page } = game;
         try {
-            await startPlay(page);
+            await startPlay(game.tab);
             const before = await page.evaluate(() => mollibekSample(30));
             const last = await page.evaluate(() => {
                 const reading = mollibekReadGame();
@@ -74,7 +74,7 @@ test('the context lost in play for two seconds and given back: play goes on wher
             // browser's making its GPU objects anew, and the ship's steps
             // follow the frames' times: only the clock is judged
             checkResumed(before, last, after, awayMs, 'without a context', { watchShip: false });
-            await waitForPicture(page, 'the status lines and the pictures drawn again', 30,
+            await waitForPicture(game.tab, 'the status lines and the pictures drawn again', 30,
                 (image) => statusLinesShow(image) && picturesShow(image));
             assert.equal(await errorLine(page), '');
 
@@ -82,17 +82,17 @@ test('the context lost in play for two seconds and given back: play goes on wher
             // title comes back, drawn from the textures made anew
             await page.keyboard.down('k');
             await page.keyboard.down('o');
-            await waitForPicture(page, 'the lost texts', 60, lostTextsShow);
+            await waitForPicture(game.tab, 'the lost texts', 60, lostTextsShow);
             await page.keyboard.up('o');
             await page.keyboard.up('k');
             const desktop = desktopTitleFrame(work);
-            const title = await waitForPicture(page, 'the title with its prompt lit again', 60,
+            const title = await waitForPicture(game.tab, 'the title with its prompt lit again', 60,
                 (image) => promptShows(image) && differences(image, desktop).length < 5000);
             const differing = differences(title, desktop);
             if (differing.length > 0)
                 savePicture(title, path.join(work, 'page.png'));
             assert.equal(differing.length, 0, `the title after the loss differs from the desktop's:\n${describe(differing)}`);
-            assert.deepEqual(game.complaints, []);
+            assert.deepEqual(await game.complaints(), []);
             fs.rmSync(work, { recursive: true });
         } finally {
             await game.close();
@@ -104,7 +104,7 @@ test('the context lost for long: the page says so after some five seconds, and n
         const game = await openGame({ initScripts: [installGameReader, installContextTaker] });
         const { page } = game;
         try {
-            await startPlay(page);
+            await startPlay(game.tab);
             const lostAt = await page.evaluate(() => {
                 mollibekContext.lose();
                 return performance.now();
@@ -119,8 +119,8 @@ test('the context lost for long: the page says so after some five seconds, and n
             await waitFor('the word gone once the context is back', 30, async () => (await errorLine(page)) === '');
             await waitFor('play going on', 30, async () =>
                 (await page.evaluate(() => Module._webElapsedMs())) > stoppedAt);
-            await waitForPicture(page, 'the status lines drawn again', 30, statusLinesShow);
-            assert.deepEqual(game.complaints, []);
+            await waitForPicture(game.tab, 'the status lines drawn again', 30, statusLinesShow);
+            assert.deepEqual(await game.complaints(), []);
         } finally {
             await game.close();
         }

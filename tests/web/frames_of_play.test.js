@@ -86,7 +86,7 @@ test('frames of play', { timeout: 900000 }, async (t) => {
                 assert.deepEqual(unnoticed, []);
             });
         }
-        assert.deepEqual(game.complaints, []);
+        assert.deepEqual(await game.complaints(), []);
     } finally {
         await game.close();
         if (kept)

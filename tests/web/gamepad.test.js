@@ -138,7 +138,7 @@ test('a gamepad holds the game\'s keys', { timeout: 240000 }, async (t) => {
             await waitFor('the keys line back to the keyboard\'s keys', 20, async () => !(await padKeysShown()));
         });
 
-        assert.deepEqual(game.complaints, []);
+        assert.deepEqual(await game.complaints(), []);
     } finally {
         await game.close();
     }

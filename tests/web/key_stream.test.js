@@ -53,7 +53,7 @@ test(`${seconds} s of random keys: no error or warning, memory flat`, { timeout:
     try {
         const session = await page.context().newCDPSession(page);
         await session.send('Performance.enable');
-        await waitForPicture(page, 'the title with its prompt lit', 60, promptShows);
+        await waitForPicture(game.tab, 'the title with its prompt lit', 60, promptShows);
 
         const started = Date.now();
         const elapsed = () => (Date.now() - started) / 1000;
@@ -75,7 +75,7 @@ test(`${seconds} s of random keys: no error or warning, memory flat`, { timeout:
             }
             if (elapsed() - sampledAt >= 3) {
                 sampledAt = elapsed();
-                if (!played && statusLinesShow(await canvasImage(page)))
+                if (!played && statusLinesShow(await canvasImage(game.tab)))
                     played = true;
                 if (elapsed() >= settleSeconds)
                     readings.push(await memory(page, session));
@@ -90,7 +90,7 @@ test(`${seconds} s of random keys: no error or warning, memory flat`, { timeout:
         console.log(`JavaScript heap after ${settleSeconds} s (kB): ` +
             readings.map(({ heap }) => Math.round(heap / 1024)).join(' '));
         console.log(`wasm memory (bytes): ${[...new Set(readings.map(({ wasm }) => wasm))].join(' ')}`);
-        assert.deepEqual(game.complaints, []);
+        assert.deepEqual(await game.complaints(), []);
         assert.ok(played, `in ${seconds} s of random keys no game was seen in play`);
         assert.ok(readings.every(({ wasm }) => wasm === readings[0].wasm), 'the wasm memory grew');
         assert.ok(heapLast - heapFirst <= heapAllowance,

@@ -18,11 +18,11 @@ async function playAndLeave(leave, what) {
     const game = await openGame({ initScripts: [installFrameHolder, installGameReader] });
     const { page } = game;
     try {
-        await startPlay(page);
+        await startPlay(game.tab);
         const before = await page.evaluate(() => mollibekSample(30));
         const { last, awayMs, after } = await leave(page);
         checkResumed(before, last, after, awayMs, what);
-        assert.deepEqual(game.complaints, []);
+        assert.deepEqual(await game.complaints(), []);
     } finally {
         await game.close();
     }

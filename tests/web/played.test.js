@@ -20,33 +20,33 @@ function looksLikeTitle(image, title) {
 
 test('a game played with real keys: play, status lines, boost flame, loss, title', { timeout: 270000 }, async () => {
     const game = await openGame({ initScripts: [installFrameWatch] });
-    const { page } = game;
+    const { tab } = game;
     try {
-        const title = await waitForPicture(page, 'the title with its prompt lit', 60, promptShows);
+        const title = await waitForPicture(tab, 'the title with its prompt lit', 60, promptShows);
 
-        await page.keyboard.down(' ');
-        await waitForPicture(page, 'the scene with its four status lines after space', 30,
+        await tab.keyDown(' ');
+        await waitForPicture(tab, 'the scene with its four status lines after space', 30,
             (image) => !looksLikeTitle(image, title) && statusLinesShow(image));
-        await page.keyboard.up(' ');
+        await tab.keyUp(' ');
 
         // Turned about, the ship boosts away from the disc and the enemy,
         // off the board, where it is soon lost and spins the flame away:
         // every frame is looked at, as screenshots could miss it.
-        await page.keyboard.down('k');
-        const flameBefore = countPixels(await canvasImage(page), boxes.flame, colours.flame);
-        await page.evaluate(({ box, colour, least }) => mollibekFrameWatch.watch(box, colour, least),
+        await tab.keyDown('k');
+        const flameBefore = countPixels(await canvasImage(tab), boxes.flame, colours.flame);
+        await tab.evaluate(({ box, colour, least }) => mollibekFrameWatch.watch(box, colour, least),
             { box: boxes.flame, colour: colourSource.flame, least: flameBefore + 300 });
-        await page.keyboard.down('o');
-        await waitFor('the boost flame behind the ship', 30, () => page.evaluate(() => mollibekFrameWatch.seen()));
-        await page.keyboard.up('o');
-        await page.keyboard.up('k');
+        await tab.keyDown('o');
+        await waitFor('the boost flame behind the ship', 30, () => tab.evaluate(() => mollibekFrameWatch.seen()));
+        await tab.keyUp('o');
+        await tab.keyUp('k');
 
-        await waitForPicture(page, 'the lost texts', 60,
+        await waitForPicture(tab, 'the lost texts', 60,
             (image) => !looksLikeTitle(image, title) && lostTextsShow(image));
         await waitFor('the title\'s return after the loss', 60,
-            async () => looksLikeTitle(await canvasImage(page), title));
+            async () => looksLikeTitle(await canvasImage(tab), title));
 
-        assert.deepEqual(game.complaints, []);
+        assert.deepEqual(await game.complaints(), []);
     } finally {
         await game.close();
     }

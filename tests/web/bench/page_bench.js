@@ -100,7 +100,7 @@ async function frameCost(file, startPlay) {
     const game = await openGame({ file, initScripts: [installFrameTimer], isolated: true });
     try {
         await firstFrameMs(game.page);
-        await startPlay(game.page);
+        await startPlay(game.tab);
         await new Promise((resolve) => setTimeout(resolve, 1000));
         await game.page.evaluate(() => mollibekFrameTimes.reset());
         await new Promise((resolve) => setTimeout(resolve, frameSeconds * 1000));
@@ -112,10 +112,10 @@ async function frameCost(file, startPlay) {
 }
 
 async function frames() {
-    const play = await frameCost(pageFile, async (page) => {
-        await page.keyboard.down(' ');
-        await waitForPicture(page, 'play with its status lines', 30, statusLinesShow);
-        await page.keyboard.up(' ');
+    const play = await frameCost(pageFile, async (tab) => {
+        await tab.keyDown(' ');
+        await waitForPicture(tab, 'play with its status lines', 30, statusLinesShow);
+        await tab.keyUp(' ');
     });
     const bare = await frameCost(bareLayersPage, async () => {});
     console.log(`main thread per animation frame of play: ${play.perFrameMs.toFixed(3)} ms over ${play.frames} frames, ` +

@@ -1,11 +1,11 @@
-// The built page opened in headless Chromium from a server of its own, and
-// what the tests read from it: the canvas as pixels, the console, and the
-// game's own state through the page's inspection exports.
+// The built page opened in a browser (engines.js) from a server of its own,
+// and what the tests read from it: the canvas as pixels, the console, and
+// the game's own state through the page's inspection exports.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
 const { PNG } = require('pngjs');
-const { launchBrowser } = require('./browser');
+const { openBrowser } = require('./engines');
 const { serveFolder } = require('./static_server');
 
 // The folder the web build put the page in: build-web/page/ at the top of
@@ -19,79 +19,86 @@ function pageFolder() {
 
 const pageFile = 'index.html';
 
-// A test that reads a whole frame back from the drawing buffer
-// (frame_watch.js) may make the GPU process note that it waited for it: the
-// test's doing, not the page's.
-const readBackNotice = /GL Driver Message \(OpenGL, Performance, [^)]*\): GPU stall due to ReadPixels/;
-
 // The test pages the web build puts beside the page's folder.
 function testPageFolder() {
     return path.join(pageFolder(), '..', 'test-pages');
 }
 
-// watchConsole(page): the page's errors and warnings, uncaught exceptions
-// among them, gathered as they come: each is a fault.
-function watchConsole(page) {
-    const complaints = [];
-    page.on('console', (message) => {
-        const type = message.type();
-        if ((type === 'error' || type === 'warning') && !readBackNotice.test(message.text()))
-            complaints.push(`${type}: ${message.text()} (${message.location().url})`);
-    });
-    page.on('pageerror', (error) => complaints.push(`uncaught: ${error.message}`));
-    return complaints;
-}
-
 // openGame(options): serves options.folder (the page's folder by default),
-// opens options.file (the game by default) in a fresh Chromium on the screen
-// of options.device (see launchBrowser), running the functions of
+// opens options.file (the game by default) in a fresh browser on
+// options.screen (see engines.js's openBrowser), running the functions of
 // options.initScripts in the page before its own scripts, served isolated
-// when options.isolated (see serveFolder), and resolves to { page, context,
-// complaints, server, close() } once the canvas is there.
-async function openGame({ initScripts = [], file = pageFile, device, folder = pageFolder(), isolated = false } = {}) {
+// when options.isolated (see serveFolder), and resolves to { tab, page,
+// complaints(), server, close() } once the canvas is there: tab is the
+// engine's tab (engines.js), page Chromium's playwright page.
+async function openGame({ initScripts = [], file = pageFile, screen, folder = pageFolder(), isolated = false } = {}) {
     const server = await serveFolder(folder, { isolated });
-    let browser;
+    let tab;
     try {
-        browser = await launchBrowser(device);
-        const { page } = browser;
-        const complaints = watchConsole(page);
-        for (const script of initScripts)
-            await page.addInitScript(script);
-        await page.goto(server.url + file);
-        await page.waitForSelector('#canvas');
+        tab = await openBrowser({ ...screen, initScripts });
+        await tab.goto(server.url + file);
+        await waitFor('the canvas', 60, () => tab.evaluate(() => document.getElementById('canvas') !== null));
         return {
-            page,
-            context: browser.context,
-            complaints,
+            tab,
+            page: tab.page,
+            complaints: tab.complaints,
             server,
             close: async () => {
-                await browser.close();
+                await tab.close();
                 await server.close();
             },
         };
     } catch (error) {
-        if (browser)
-            await browser.close();
+        if (tab)
+            await tab.close();
         await server.close();
         throw error;
     }
 }
 
-// The canvas as the compositor shows it, decoded: { width, height, data }
-// with four bytes a pixel.
-async function canvasImage(page) {
-    return PNG.sync.read(await page.locator('#canvas').screenshot());
+// Where the canvas stands in the viewport, in CSS pixels.
+function canvasBox(tab) {
+    return tab.evaluate(() => {
+        const { x, y, width, height } = document.getElementById('canvas').getBoundingClientRect();
+        return { x, y, width, height };
+    });
+}
+
+// The middle of the element a CSS selector finds, in CSS pixels of the
+// viewport: where a finger or the mouse goes to press it.
+function middleOf(tab, selector) {
+    return tab.evaluate((selector) => {
+        const { x, y, width, height } = document.querySelector(selector).getBoundingClientRect();
+        return { x: x + width / 2, y: y + height / 2 };
+    }, selector);
+}
+
+// The canvas as the browser shows it, cut from the screen (in device pixels)
+// where it stands, decoded: { width, height, data } with four bytes a pixel.
+async function canvasImage(tab) {
+    const [box, ratio, screen] = await Promise.all([canvasBox(tab), tab.evaluate(() => devicePixelRatio), tab.screen()]);
+    return cutOut(screen, {
+        x: Math.round(box.x * ratio), y: Math.round(box.y * ratio),
+        width: Math.round(box.width * ratio), height: Math.round(box.height * ratio),
+    });
+}
+
+function cutOut(image, { x, y, width, height }) {
+    const data = Buffer.alloc(4 * width * height);
+    for (let row = 0; row < height; row++)
+        image.data.copy(data, 4 * row * width, 4 * ((y + row) * image.width + x), 4 * ((y + row) * image.width + x + width));
+    return { width, height, data };
 }
 
 // The next frame the game draws, read from the canvas's drawing buffer
 // whatever size the page shows it at, in the same form (the page opened
 // with frame_watch.js's installFrameWatch).
-async function drawnFrame(page) {
-    const { width, height } = await page.evaluate(() => {
+async function drawnFrame(tab) {
+    const { width, height } = await tab.evaluate(() => {
         const canvas = document.getElementById('canvas');
         return { width: canvas.width, height: canvas.height };
     });
-    const data = Buffer.from(await page.evaluate(() => mollibekFrameWatch.grab()), 'base64');
+    const data = Buffer.from(await tab.evaluate(() => mollibekFrameWatch.grab()), 'base64');
     return { width, height, data };
 }
 
@@ -110,11 +117,11 @@ async function waitFor(what, seconds, check) {
     }
 }
 
-// waitForPicture(page, what, seconds, shows, read): the first picture of the
+// waitForPicture(tab, what, seconds, shows, read): the first picture of the
 // canvas, read by `read` (canvasImage by default), that `shows`.
-async function waitForPicture(page, what, seconds, shows, read = canvasImage) {
+async function waitForPicture(tab, what, seconds, shows, read = canvasImage) {
     return waitFor(what, seconds, async () => {
-        const image = await read(page);
+        const image = await read(tab);
         return shows(image) && image;
     });
 }
@@ -128,6 +135,6 @@ function readPicture(file) {
 }
 
 module.exports = {
-    openGame, canvasImage, drawnFrame, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile,
+    openGame, canvasBox, middleOf, canvasImage, drawnFrame, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile,
     testPageFolder,
 };

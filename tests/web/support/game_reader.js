@@ -72,11 +72,11 @@ function steps(samples) {
     return samples.slice(1).map((sample, i) => step(samples[i], sample));
 }
 
-async function startPlay(page) {
-    await waitForPicture(page, 'the title with its prompt lit', 60, promptShows);
-    await page.keyboard.down(' ');
-    await waitForPicture(page, 'play with its status lines', 30, statusLinesShow);
-    await page.keyboard.up(' ');
+async function startPlay(tab) {
+    await waitForPicture(tab, 'the title with its prompt lit', 60, promptShows);
+    await tab.keyDown(' ');
+    await waitForPicture(tab, 'play with its status lines', 30, statusLinesShow);
+    await tab.keyUp(' ');
 }
 
 // checkResumed(before, last, after, awayMs, what): from the last reading

@@ -1,8 +1,8 @@
 // The screens the page is tried on: phones and tablets with touch, each way
-// up, and desktops with a mouse, as launchBrowser takes them.
+// up, and desktops with a mouse, as engines.js's openBrowser takes them.
 'use strict';
 
-const touch = (width, height, isMobile) => ({ viewport: { width, height }, hasTouch: true, isMobile });
+const touch = (width, height, mobile) => ({ viewport: { width, height }, touch: true, mobile });
 const mouse = (width, height) => ({ viewport: { width, height } });
 
 const screens = {
