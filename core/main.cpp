@@ -1,6 +1,7 @@
 // Mollibek: a ship, a swinging board, a disc, three pockets and an enemy.
 #include <GL/glut.h>
 
+#include "controls/key_sources.h"
 #include "controls/keyboard.h"
 #include "core/game_state.h"
 #include "core/frame.h"
@@ -23,8 +24,8 @@ int main(int argc, char **argv)
 
     releaseAllKeys();
 
-    glutKeyboardFunc(keyboard);
-    glutKeyboardUpFunc(keyboardUp);
+    glutKeyboardFunc(keyboardHolds);
+    glutKeyboardUpFunc(keyboardReleases);
     glutIdleFunc(idle);
     // freeglut refuses to enter its loop without a display callback, so the
     // display callback is registered here, before the first tick.

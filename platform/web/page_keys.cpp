@@ -3,11 +3,12 @@
 // code. The game's keys and the space bar do nothing else in the page: no
 // scrolling, no browser shortcut.
 //
-// The keyboard is one of several sources that hold keys: the page's touch
-// controls and gamepads hold the game's keys through the same path
-// (pageHoldKey and pageReleaseKey, called from the page's scripts). A key is
-// held while any source holds it, so that a finger lifted from "Thrust" does
-// not let go of an 'i' the keyboard still holds.
+// The keyboard is one of several sources that hold keys (controls/
+// key_sources.h): the page's touch controls and gamepads hold the game's keys
+// through the same path (pageHoldKey and pageReleaseKey, called from the
+// page's scripts). A key is held while any source holds it, so that a finger
+// lifted from "Thrust" does not let go of an 'i' the keyboard still holds.
+// The game registers the keyboard's side of that path as its key callbacks.
 //
 // The game looks at the held keys once a tick, and the page ticks once an
 // animation frame: a key pressed and let go between two ticks is let go only
@@ -15,24 +16,20 @@
 // frequent ticks do.
 #include "platform/web/page_toolkit.h"
 
-#include <cstdint>
 #include <cstring>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include "controls/key_sources.h"
+#include "controls/keyboard.h"
 #include "platform/web/page_events.h"
 
 static void (*keyDownCallback)(unsigned char key, int x, int y);
 static void (*keyUpCallback)(unsigned char key, int x, int y);
-// For each character, one bit for each source that holds it.
-static std::uint32_t holders[256];
 // What the game has been told: held from its key-down to its key-up.
 static bool held[256];
 static bool pressedSinceTick[256];
 static bool releaseAfterTick[256];
-
-static const int keyboardSource = 0;
-static const int sourceCount = 32;
 
 static bool isLetter(int c)
 {
@@ -60,35 +57,31 @@ static bool isGameKey(const EmscriptenKeyboardEvent *event)
 
 static bool isSource(int source)
 {
-    return source >= 0 && source < sourceCount;
+    return source >= 0 && source < keySourceCount;
 }
 
-static void letGo(int c)
+static void letGo(unsigned char c)
 {
     held[c] = false;
     releaseAfterTick[c] = false;
-    if (keyUpCallback != nullptr)
-        keyUpCallback(static_cast<unsigned char>(c), 0, 0);
+    keyboardUp(c, 0, 0);
 }
 
 // A hold again while held (a key's repeats) reaches the game too, as on the
 // desktop, but only the first press waits for a tick.
-static void hold(int source, int c)
+static void keyGoesDown(unsigned char c)
 {
-    if (keyDownCallback == nullptr)
-        return;
     if (!held[c])
         pressedSinceTick[c] = true;
-    holders[c] |= std::uint32_t(1) << source;
     held[c] = true;
     releaseAfterTick[c] = false;
-    keyDownCallback(static_cast<unsigned char>(c), 0, 0);
+    keyboard(c, 0, 0);
 }
 
-static void release(int source, int c)
+// The last source has let go.
+static void keyGoesUp(unsigned char c)
 {
-    holders[c] &= ~(std::uint32_t(1) << source);
-    if (holders[c] != 0 || !held[c])
+    if (!held[c])
         return;
     if (pressedSinceTick[c])
         releaseAfterTick[c] = true;
@@ -98,32 +91,33 @@ static void release(int source, int c)
 
 extern "C" {
 
+// Nothing is held before the game listens for keys.
 EMSCRIPTEN_KEEPALIVE void pageHoldKey(int source, int c)
 {
-    if (isSource(source) && source != keyboardSource && c >= 0 && c < 256)
-        hold(source, c);
+    if (isSource(source) && source != keyboardSource && c >= 0 && c < 256 && keyDownCallback != nullptr)
+        holdKey(source, static_cast<unsigned char>(c));
 }
 
 EMSCRIPTEN_KEEPALIVE void pageReleaseKey(int source, int c)
 {
     if (isSource(source) && source != keyboardSource && c >= 0 && c < 256)
-        release(source, c);
+        releaseKey(source, static_cast<unsigned char>(c));
 }
 }
 
 static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent *event, void *)
 {
     const int c = typedCharacter(event);
-    if (c != -1)
-        hold(keyboardSource, c);
+    if (c != -1 && keyDownCallback != nullptr)
+        keyDownCallback(static_cast<unsigned char>(c), 0, 0);
     return isGameKey(event);
 }
 
 static EM_BOOL keyUp(int, const EmscriptenKeyboardEvent *event, void *)
 {
     const int c = typedCharacter(event);
-    if (c != -1)
-        release(keyboardSource, c);
+    if (c != -1 && keyUpCallback != nullptr)
+        keyUpCallback(static_cast<unsigned char>(c), 0, 0);
     return isGameKey(event);
 }
 
@@ -131,17 +125,17 @@ void releaseKeysHeldForTheTick()
 {
     for (int c = 0; c < 256; c++) {
         if (releaseAfterTick[c])
-            letGo(c);
+            letGo(static_cast<unsigned char>(c));
         pressedSinceTick[c] = false;
     }
 }
 
 static void releaseEveryKey()
 {
+    forgetKeySources();
     for (int c = 0; c < 256; c++) {
-        holders[c] = 0;
         if (held[c])
-            letGo(c);
+            letGo(static_cast<unsigned char>(c));
     }
 }
 
@@ -165,6 +159,7 @@ static EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent *eve
 // outside the capture phase hears only the window's.
 void listenForPageKeys()
 {
+    sendKeysTo(keyGoesDown, keyGoesUp);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, keyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, keyUp);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, windowBlurred);
