@@ -5,6 +5,7 @@
 #include "controls/keyboard.h"
 #include "core/game_state.h"
 #include "core/frame.h"
+#include "core/gamepads.h"
 #include "core/tick.h"
 #include "core/window_identity.h"
 #include "presentation/image_file.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     glutInitDisplayMode(GLUT_DOUBLE);
     glutCreateWindow("Mollibek");
     setWindowIdentity();
+    listenForGamepads();
 
     loadTextures();
     reportWhereToStart();

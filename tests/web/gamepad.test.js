@@ -6,6 +6,8 @@
 // held by the pad and the keyboard stays held until both let go.
 'use strict';
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { test } = require('node:test');
 const { openGame, drawnFrame, waitFor, waitForPicture } = require('./support/game_page');
 const { installFrameWatch } = require('./support/frame_watch');
@@ -52,16 +54,23 @@ function installFakePad() {
     };
 }
 
-const mappedButtons = [
-    { button: 0, name: 'A', key: ' ' },
-    { button: 14, name: 'd-pad left', key: 'j' },
-    { button: 15, name: 'd-pad right', key: 'l' },
-    { button: 12, name: 'd-pad up', key: 'i' },
-    { button: 7, name: 'right trigger', key: 'i' },
-    { button: 1, name: 'B', key: 'o' },
-    { button: 5, name: 'right shoulder', key: 'o' },
-    { button: 2, name: 'X', key: 'k' },
-];
+// The cases the desktop's gamepad test plays too: each mapped button by its
+// number here, and the left stick.
+function sharedCases() {
+    const file = path.join(__dirname, '..', 'support', 'gamepad_cases.txt');
+    const keyNamed = (name) => (name === 'space' ? ' ' : name);
+    const buttons = [];
+    const sticks = [];
+    for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+        const words = line.trim().split(/\s+/);
+        if (words[0] === 'button')
+            buttons.push({ button: Number(words[1]), key: keyNamed(words[3]), name: words.slice(4).join(' ') });
+        else if (words[0] === 'stick')
+            sticks.push([Number(words[1]), words[2] === 'none' ? [] : [keyNamed(words[2])]]);
+    }
+    return { buttons, sticks };
+}
+const { buttons: mappedButtons, sticks: stickCases } = sharedCases();
 const gameKeys = [' ', 'i', 'o', 'j', 'l', 'k'];
 
 function heldKeys(page) {
@@ -111,7 +120,7 @@ test('a gamepad holds the game\'s keys', { timeout: 240000 }, async (t) => {
         });
 
         await t.test('the left stick turns beyond its dead zone, and only there', async () => {
-            for (const [x, keys] of [[-0.9, ['j']], [0.9, ['l']], [-0.4, []], [0.4, []]]) {
+            for (const [x, keys] of stickCases) {
                 await pad(page, 'stick', x);
                 await someFrames(page);
                 await waitForHeld(page, `the stick at ${x}`, keys);
