@@ -160,6 +160,21 @@ reference_picture() {
     convert -size 512x512 -depth 8 "rgb:$1" "png:$WORK/$2.png"
 }
 
+# title_reference ASSETS_FOLDER: the title picture to look for, before
+# title_in and title_shows.
+title_reference() {
+    reference_picture "$1/front.raw" front
+}
+
+# The title picture fills the window; the prompt covers a little of it.
+title_in() {
+    [ "$(differing_pixels "$1" "$WORK/front.png")" -lt 5000 ]
+}
+
+title_shows() {
+    shoot title && title_in title
+}
+
 # poll SECONDS WHAT CHECK...: runs CHECK until it succeeds; fails the test
 # with WHAT when SECONDS pass first or the game ends.
 poll() {

@@ -13,14 +13,7 @@ pad_library=$(realpath "$3")
 # shellcheck source-path=SCRIPTDIR source=game_window.sh
 . "$(dirname "$0")/game_window.sh"
 
-reference_picture "$assets/front.raw" front
-title_in() {
-    [ "$(differing_pixels "$1" "$WORK/front.png")" -lt 5000 ]
-}
-
-title_shows() {
-    shoot title && title_in title
-}
+title_reference "$assets"
 
 play_shows() {
     shoot play && ! title_in play && status_lines_show play

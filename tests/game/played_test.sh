@@ -14,15 +14,7 @@ assets=$2
 # shellcheck source-path=SCRIPTDIR source=game_window.sh
 . "$(dirname "$0")/game_window.sh"
 
-reference_picture "$assets/front.raw" front
-# The title picture fills the window; the prompt covers a little of it.
-title_in() {
-    [ "$(differing_pixels "$1" "$WORK/front.png")" -lt 5000 ]
-}
-
-title_shows() {
-    shoot title && title_in title
-}
+title_reference "$assets"
 
 prompt_lit=false
 prompt_dark=false

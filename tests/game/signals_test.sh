@@ -11,10 +11,7 @@ assets=$2
 # shellcheck source-path=SCRIPTDIR source=game_window.sh
 . "$(dirname "$0")/game_window.sh"
 
-reference_picture "$assets/front.raw" front
-title_shows() {
-    shoot title && [ "$(differing_pixels title "$WORK/front.png")" -lt 5000 ]
-}
+title_reference "$assets"
 
 ended_by() {
     local signal=$1 status=0 deadline=$((SECONDS + 30))
