@@ -55,7 +55,7 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library_package in libgl1 libglu1-mesa libglut libx11-6; do
+for library_package in libgl1 libglu1-mesa libglut libx11-6 libsdl2-2.0-0; do
     [[ "$depends" == *"$library_package"* ]] ||
         fail "Depends lacks $library_package: $depends"
 done
@@ -111,7 +111,7 @@ manual=$usr/share/man/man6/mollibek.6.gz
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" >"$work/manual.txt" 2>"$work/manual.err" ||
     fail "the manual page does not render: $(cat "$work/manual.err")"
 [ ! -s "$work/manual.err" ] || fail "the manual page renders with warnings: $(cat "$work/manual.err")"
-for heading in NAME SYNOPSIS DESCRIPTION KEYS OPTIONS FILES 'EXIT STATUS'; do
+for heading in NAME SYNOPSIS DESCRIPTION KEYS GAMEPAD OPTIONS FILES 'EXIT STATUS'; do
     grep -qx "$heading" "$work/manual.txt" || fail "the manual page has no $heading section"
 done
 grep -q "Mollibek $version" "$work/manual.txt" || fail "the manual page does not give version $version"
@@ -135,6 +135,9 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
 grep -q '<launchable type="desktop-id">org.example.mollibek.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not launch the desktop entry"
 grep -q '<binary>mollibek</binary>' "$metainfo" || fail "the metainfo does not provide the mollibek command"
+for control in keyboard gamepad; do
+    grep -q "<control>$control</control>" "$metainfo" || fail "the metainfo does not say that a $control plays"
+done
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
 for size in 16 24 32 48 64 128 256; do
@@ -146,7 +149,7 @@ done
 
 # --- the launcher's own answers, without a display
 help=$(env -u DISPLAY "$command" --help) || fail "mollibek --help does not exit with 0"
-for told in 'Usage: mollibek' 'space' 'i or a' '-display'; do
+for told in 'Usage: mollibek' 'space' 'i or a' 'Gamepad' '-display'; do
     [[ "$help" == *"$told"* ]] || fail "mollibek --help does not tell '$told': $help"
 done
 [ "$(env -u DISPLAY "$command" --version)" = "mollibek $version" ] || fail "mollibek --version does not say mollibek $version"
