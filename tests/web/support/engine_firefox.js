@@ -64,7 +64,10 @@ async function openBrowser({ viewport, touch, pixelRatio, initScripts }) {
         },
     });
     try {
-        const page = (await browser.pages())[0] || (await browser.newPage());
+        // (a tab of its own: the first one Firefox opens is not the one it
+        // selects, and a page in a tab not selected has no focus and gets no
+        // full screen)
+        const page = await browser.newPage();
         // (the pixel ratio is the window's own, as above)
         await page.setViewport(viewport);
         const complaints = watchConsole(page);
