@@ -126,7 +126,7 @@ test('a new build takes over at the next load, whole, and the old one goes', { t
         await waitFor('the new build running', 60, runsTheSecond);
         await titleShows(tab);
         const askedSince = game.server.requests.slice(askedBefore).filter((file) => file !== '/service_worker.js');
-        assert.deepEqual(askedSince, []);
+        assert.deepEqual(askedSince, [], `asked for since: ${game.server.requests.slice(askedBefore).join(' ')}`);
         assert.deepEqual(await keptFiles(tab, second.name), second.files);
         assert.deepEqual(await tab.evaluate(() => caches.keys()), [second.name]);
         assert.deepEqual(await game.complaints(), []);

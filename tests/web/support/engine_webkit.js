@@ -17,6 +17,7 @@
 const { spawn } = require('node:child_process');
 const { PNG } = require('pngjs');
 const { scriptedTouch } = require('./scripted_touch');
+const { waitFor } = require('./wait_for');
 
 const driverPath = '/usr/bin/WebKitWebDriver';
 const miniBrowserPath = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -112,9 +113,17 @@ async function openBrowser({ viewport, pixelRatio, initScripts }) {
                 await call('POST', '/url', { url });
                 await loaded();
             },
+            // (WebDriver's refresh reloads past the page's service worker,
+            // as a reload that bypasses caches does: a player's reload is the
+            // page's own)
             reload: async () => {
                 await leave();
-                await call('POST', '/refresh', {});
+                await evaluate(() => {
+                    window.mollibekLeft = true;
+                    location.reload();
+                });
+                await waitFor('the page loaded again', 60, () => evaluate(() =>
+                    !window.mollibekLeft && document.readyState === 'complete').catch(() => false));
                 await loaded();
             },
             evaluate,

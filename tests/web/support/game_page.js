@@ -7,6 +7,7 @@ const path = require('node:path');
 const { PNG } = require('pngjs');
 const { openBrowser } = require('./engines');
 const { serveFolder } = require('./static_server');
+const { waitFor } = require('./wait_for');
 
 // The folder the web build put the page in: build-web/page/ at the top of
 // the checkout, as the README builds it, or MOLLIBEK_WEB_PAGE_DIR.
@@ -100,21 +101,6 @@ async function drawnFrame(tab) {
     });
     const data = Buffer.from(await tab.evaluate(() => mollibekFrameWatch.grab()), 'base64');
     return { width, height, data };
-}
-
-// waitFor(what, seconds, check): runs the async check until it yields a
-// truthy value, which it resolves to; fails naming what did not happen when
-// the seconds pass first.
-async function waitFor(what, seconds, check) {
-    const deadline = Date.now() + seconds * 1000;
-    for (;;) {
-        const value = await check();
-        if (value)
-            return value;
-        if (Date.now() > deadline)
-            throw new Error(`${what} did not happen within ${seconds} s`);
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
 }
 
 // waitForPicture(tab, what, seconds, shows, read): the first picture of the
