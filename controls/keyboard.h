@@ -1,5 +1,6 @@
-// The keys: the toolkit's callbacks keep the table of held keys, and once a
-// tick keys() applies what is held to the ship.
+// The keys: keyboard and keyboardUp keep the table of held keys (the key
+// sources call them, key_sources.h), and once a tick keys() applies what is
+// held to the ship.
 //   i, a   thrust          j  turn anticlockwise   k      turn about, or
 //   o, s   boost           l  turn clockwise              reverse the circling
 //   space  shoot the held disc
