@@ -16,8 +16,12 @@
 // load the page lets it take over before anything runs and loads again, so
 // that a player never runs a new script against an old program or old
 // pictures; the old build's cache goes.
+//
+// Files on demand (the deflated pictures, which only a browser whose canvas
+// reads are not exact asks for) are kept as they pass, and a new build
+// fetches them only where the old build had needed them.
 'use strict';
-const build = {"name":"","files":{}}; // named by name_build.js
+const build = {"name":"","files":{},"onDemand":{}}; // named by name_build.js
 const cachePrefix = 'mollibek-';
 const notPassingOnTheFirstVisit = ['index.html', 'manifest.json', 'icon-192.png'];
 
@@ -29,7 +33,7 @@ async function sha256(bytes) {
 // A response kept if it is this build's file, byte for byte.
 async function keep(cache, file, response) {
     const bytes = await response.arrayBuffer();
-    if (await sha256(bytes) !== build.files[file])
+    if (await sha256(bytes) !== (build.files[file] || build.onDemand[file]))
         throw new Error(`${file} is not the one of ${build.name}`);
     await cache.put(file, new Response(bytes, { headers: response.headers }));
 }
@@ -49,15 +53,26 @@ function fetchAndKeep(cache, file, cacheMode, address = file) {
     return fetching.get(file);
 }
 
-async function olderBuildKept() {
-    return (await caches.keys()).some((name) => name.startsWith(cachePrefix) && name !== build.name);
+function olderBuilds() {
+    return caches.keys().then((names) => names.filter((name) => name.startsWith(cachePrefix) && name !== build.name));
+}
+
+// Whether an older build kept any of this build's files on demand, which
+// this browser then needs.
+async function neededOnDemand(buildName) {
+    const kept = await (await caches.open(buildName)).keys();
+    return kept.some((request) => fileOf(request) in build.onDemand);
 }
 
 self.addEventListener('install', (event) => {
     event.waitUntil((async () => {
-        if (await olderBuildKept()) {
+        const older = await olderBuilds();
+        if (older.length > 0) {
             const cache = await caches.open(build.name);
-            await Promise.all(Object.keys(build.files).map((file) => fetchAndKeep(cache, file, 'no-cache')));
+            const files = Object.keys(build.files);
+            if ((await Promise.all(older.map(neededOnDemand))).includes(true))
+                files.push(...Object.keys(build.onDemand));
+            await Promise.all(files.map((file) => fetchAndKeep(cache, file, 'no-cache')));
             return;
         }
         await self.skipWaiting();
@@ -105,7 +120,8 @@ function fileAt(address) {
     if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname))
         return null;
     const file = url.pathname.slice(scope.pathname.length) || 'index.html';
-    return Object.prototype.hasOwnProperty.call(build.files, file) ? file : null;
+    const ours = (files) => Object.prototype.hasOwnProperty.call(files, file);
+    return ours(build.files) || ours(build.onDemand) ? file : null;
 }
 
 async function fromCacheOrNetwork(event, file) {

@@ -1,8 +1,9 @@
 // The page played offline: after a first visit its service worker keeps the
 // whole build, and a reload with no server and no network shows the title.
-// A new build (one file changed, the build named again as the build step
-// names it) installs behind the old one's back, takes over at the next load
-// but one, whole, and the old build's cache goes. Where no service worker
+// A new build (one picture changed, the build encoding the pictures,
+// describing the download and naming the build again as its steps do)
+// installs behind the old one's back, takes over at the next load but one,
+// whole, and the old build's cache goes. Where no service worker
 // can register the page plays online all the same. Each test works on a
 // copy of the page's folder.
 'use strict';
@@ -10,41 +11,45 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { test } = require('node:test');
 const { engine } = require('./support/engines');
 const { openGame, drawnFrame, pageFolder, waitFor, waitForPicture } = require('./support/game_page');
 const { installFrameWatch } = require('./support/frame_watch');
 const { promptShows } = require('./support/screen');
+const { keptBuild, keptFiles } = require('./support/kept_build');
 const { nameBuild, readBuild } = require('../../platform/web/name_build');
+const { encodePictures, gamePictures } = require('../../platform/web/encode_pictures');
+const { describeDownload } = require('../../platform/web/describe_download');
+
+const assets = process.env.MOLLIBEK_ASSETS || path.join(__dirname, '..', '..', 'assets');
+
+// Builds the page's folder again with one byte of the disc's picture
+// changed; resolves to the picture's place in the game's list and its
+// changed CRC-32.
+async function changeAPicture(folder) {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'mollibek-assets-'));
+    try {
+        fs.cpSync(assets, work, { recursive: true });
+        const index = gamePictures().findIndex(({ name }) => name === 'disc.raw');
+        const file = path.join(work, 'disc.raw');
+        const bytes = fs.readFileSync(file);
+        bytes[1000] ^= 0x40;
+        fs.writeFileSync(file, bytes);
+        const table = path.join(work, 'pictures.json');
+        await encodePictures(work, folder, table);
+        describeDownload(folder, table);
+        nameBuild(folder);
+        return { index, crc32: zlib.crc32(bytes) };
+    } finally {
+        fs.rmSync(work, { recursive: true });
+    }
+}
 
 function copyOfThePage() {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'mollibek-page-'));
     fs.cpSync(pageFolder(), copy, { recursive: true });
     return copy;
-}
-
-// Each file the build's cache holds, by name, with the SHA-256 of its bytes.
-function keptFiles(tab, cacheName) {
-    return tab.evaluate(async (name) => {
-        const cache = await caches.open(name);
-        const kept = {};
-        for (const request of await cache.keys()) {
-            const bytes = await (await cache.match(request)).arrayBuffer();
-            const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
-            kept[new URL(request.url).pathname.slice(1)] = Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
-        }
-        return kept;
-    }, cacheName);
-}
-
-async function waitForTheWholeBuild(tab, build) {
-    await waitFor(`the worker keeping all of ${build.name}`, 60, async () =>
-        await tab.evaluate(() => navigator.serviceWorker.controller !== null) &&
-        JSON.stringify(sortedKeys(await keptFiles(tab, build.name))) === JSON.stringify(sortedKeys(build.files)));
-}
-
-function sortedKeys(object) {
-    return Object.fromEntries(Object.entries(object).sort(([a], [b]) => a.localeCompare(b)));
 }
 
 async function titleShows(tab) {
@@ -75,7 +80,7 @@ test('after one visit the game starts with no network', { timeout: 300000 }, asy
             const game = await openGame({ folder, file: address, initScripts: [installFrameWatch] });
             try {
                 await titleShows(game.tab);
-                await waitForTheWholeBuild(game.tab, build);
+                await keptBuild(game.tab, build, 60);
                 const requested = game.server.requests.map(fileAsked);
                 const cached = await keepsFetchedFiles(game, folder);
                 await game.server.close();
@@ -100,15 +105,16 @@ test('a new build takes over at the next load, whole, and the old one goes', { t
     const first = readBuild(folder);
     const game = await openGame({ folder, initScripts: [installFrameWatch] });
     const { tab } = game;
+    let changed = null;
     // (the page loads itself again as the new build takes over)
-    const runsTheSecond = () => tab.evaluate(() => document.documentElement.dataset.build === 'second')
+    const runsTheSecond = () => tab.evaluate(({ index, crc32 }) =>
+        typeof Module !== 'undefined' && Module.gameRuns() && Module._webPictureCrc32(index) === crc32, changed)
         .catch(() => false);
     try {
         await titleShows(tab);
-        await waitForTheWholeBuild(tab, first);
+        await keptBuild(tab, first, 60);
 
-        fs.appendFileSync(path.join(folder, 'gamepad.js'), "document.documentElement.dataset.build = 'second';\n");
-        nameBuild(folder);
+        changed = await changeAPicture(folder);
         const second = readBuild(folder);
         assert.notEqual(second.name, first.name);
 

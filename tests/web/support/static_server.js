@@ -3,11 +3,15 @@
 // application/wasm to be compiled while it downloads), and is stopped by
 // the test that started it. Its files may be kept in the browser's cache but
 // are asked for again on every load (no-cache), as an ordinary server's are
-// kept: the page's service worker takes the page itself from there.
+// kept: the page's service worker takes the page itself from there. It may
+// send every response through a slow link (slow_link.js) and gzip each one,
+// as a server on the internet, seen from a phone, would.
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
+const zlib = require('node:zlib');
+const { makeLink } = require('./slow_link');
 
 const contentTypes = {
     '.html': 'text/html; charset=utf-8',
@@ -23,16 +27,33 @@ function contentType(file) {
     return contentTypes[path.extname(file)] || 'application/octet-stream';
 }
 
-// serveFolder(root, { isolated }): resolves to { url, requests, close() } once
-// listening; requests lists the paths asked for, in order. An isolated page
-// (cross-origin isolated: it may load nothing from elsewhere) reads the
-// browser's clock to a few microseconds rather than a tenth of a
-// millisecond.
-function serveFolder(root, { isolated = false } = {}) {
+// serveFolder(root, { isolated, link, gzip }): resolves to { url, requests,
+// sent, close() } once listening; requests lists the paths asked for, in
+// order, and sent the bytes of each response's body as sent ({ path, bytes },
+// in the order asked for). An isolated page (cross-origin isolated: it may
+// load nothing from elsewhere) reads the browser's clock to a few
+// microseconds rather than a tenth of a millisecond. With link ({
+// latencyMs, bytesPerSecond }) every response goes through one slow link;
+// with gzip every response that may be is compressed at level 9.
+function serveFolder(root, { isolated = false, link = null, gzip = false } = {}) {
     const isolation = isolated
         ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' }
         : {};
+    const slowLink = link && makeLink(link);
     const requests = [];
+    const sent = [];
+    function respond(request, response, status, headers, body) {
+        if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+            body = zlib.gzipSync(body, { level: 9 });
+            headers = { ...headers, 'Content-Encoding': 'gzip', 'Vary': 'Accept-Encoding' };
+        }
+        sent.push({ path: request.url, bytes: body.length });
+        headers = { ...headers, 'Content-Length': body.length };
+        if (slowLink)
+            slowLink.send(response, () => response.writeHead(status, headers), body);
+        else
+            response.writeHead(status, headers).end(body);
+    }
     const server = http.createServer((request, response) => {
         const urlPath = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
         requests.push(urlPath);
@@ -43,12 +64,10 @@ function serveFolder(root, { isolated = false } = {}) {
             return;
         }
         fs.readFile(file, (error, body) => {
-            if (error) {
-                response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
-                return;
-            }
-            response.writeHead(200, { 'Content-Type': contentType(file), 'Cache-Control': 'no-cache', ...isolation });
-            response.end(body);
+            if (error)
+                respond(request, response, 404, { 'Content-Type': 'text/plain' }, Buffer.from('not found'));
+            else
+                respond(request, response, 200, { 'Content-Type': contentType(file), 'Cache-Control': 'no-cache', ...isolation }, body);
         });
     });
     return new Promise((resolve, reject) => {
@@ -57,6 +76,7 @@ function serveFolder(root, { isolated = false } = {}) {
             resolve({
                 url: `http://127.0.0.1:${server.address().port}/`,
                 requests,
+                sent,
                 close: () => new Promise((done) => {
                     server.closeAllConnections();
                     server.close(done);
