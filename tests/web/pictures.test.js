@@ -3,7 +3,8 @@
 // raw file's (the game's own CRC-32 of each file it reads, inspect.cpp,
 // against assets/), also where the browser adds noise to what a canvas
 // reads back, as some do against fingerprinting: the page then falls back
-// to the deflated pictures. A picture that does not arrive whole, or
+// to the deflated pictures, and its service worker keeps them for playing
+// offline as it keeps the rest. A picture that does not arrive whole, or
 // cannot be decoded either way, ends in the page's error naming it, and the
 // game does not start.
 'use strict';
@@ -15,7 +16,9 @@ const zlib = require('node:zlib');
 const { test } = require('node:test');
 const { engine } = require('./support/engines');
 const { openGame, pageFolder, waitFor } = require('./support/game_page');
+const { keptBuild } = require('./support/kept_build');
 const { gamePictures } = require('../../platform/web/encode_pictures');
+const { readBuild } = require('../../platform/web/name_build');
 
 const assets = process.env.MOLLIBEK_ASSETS || path.join(__dirname, '..', '..', 'assets');
 
@@ -62,6 +65,15 @@ test('the game reads the raw pictures byte for byte', { timeout: 300000 }, async
                 assert.equal(deflated.length, fallsBack ? gamePictures().length : 0, `deflated pictures fetched: ${deflated}`);
                 const pictures = game.server.requests.filter((file) => /\.(pictures|deflate)$/.test(file));
                 assert.deepEqual(pictures.filter((file, at) => pictures.indexOf(file) !== at), [], 'pictures fetched twice');
+
+                // Kept for playing offline, the deflated ones too where they were needed.
+                const build = readBuild(pageFolder());
+                await keptBuild(game.tab, build, 60, fallsBack ? { ...build.files, ...build.onDemand } : build.files);
+                await game.server.close();
+                await game.tab.setOffline(true);
+                await game.tab.reload();
+                await firstFrame(game.tab);
+                assert.deepEqual(await picturesAsTheGameReads(game.tab), rawPictures(), 'offline');
                 assert.deepEqual(await game.complaints(), []);
             } finally {
                 await game.close();
@@ -84,6 +96,11 @@ function packedPictures(folder) {
 
 // Each case breaks the page's copy and names the pictures the error must name.
 const failures = [
+    ...['index.js', 'index.wasm'].map((file) => ({
+        name: `${file} missing`,
+        spoil: (folder) => fs.rmSync(path.join(folder, file)),
+        named: () => [file],
+    })),
     {
         name: 'the pictures missing',
         spoil: (folder) => fs.rmSync(path.join(folder, 'index.pictures')),

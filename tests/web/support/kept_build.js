@@ -22,12 +22,13 @@ function sortedKeys(object) {
     return Object.fromEntries(Object.entries(object).sort(([a], [b]) => a.localeCompare(b)));
 }
 
-// keptBuild(tab, build, seconds): resolves once the worker keeps the whole
-// build ({ name, files }, as name_build.js's readBuild gives it).
-async function keptBuild(tab, build, seconds) {
+// keptBuild(tab, build, seconds, files): resolves once the worker keeps the
+// whole build ({ name, files }, as name_build.js's readBuild gives it), or
+// exactly the files given ({ file: sha256 }).
+async function keptBuild(tab, build, seconds, files = build.files) {
     await waitFor(`the worker keeping all of ${build.name}`, seconds, async () =>
         await tab.evaluate(() => navigator.serviceWorker.controller !== null) &&
-        JSON.stringify(sortedKeys(await keptFiles(tab, build.name))) === JSON.stringify(sortedKeys(build.files)));
+        JSON.stringify(sortedKeys(await keptFiles(tab, build.name))) === JSON.stringify(sortedKeys(files)));
 }
 
 module.exports = { keptBuild, keptFiles };
