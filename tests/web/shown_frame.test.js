@@ -15,7 +15,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
 const { engine } = require('./support/engines');
-const { openGame, canvasBox, drawnFrame, waitFor, waitForPicture, savePicture } = require('./support/game_page');
+const { openGame, canvasBox, cutOut, drawnFrame, waitFor, waitForPicture, savePicture } = require('./support/game_page');
 const { installFrameWatch } = require('./support/frame_watch');
 const { promptShows } = require('./support/screen');
 
@@ -41,14 +41,6 @@ function scaledUp(frame, s) {
             frame.data.copy(data, 4 * (y * width + x), from, from + 4);
         }
     }
-    return { width, height, data };
-}
-
-// The canvas's device pixels cut from the screen at { x, y }.
-function canvasOnScreen(screen, { x, y }, width, height) {
-    const data = Buffer.alloc(4 * width * height);
-    for (let row = 0; row < height; row++)
-        screen.data.copy(data, 4 * row * width, 4 * ((y + row) * screen.width + x), 4 * ((y + row) * screen.width + x + width));
     return { width, height, data };
 }
 
@@ -94,7 +86,7 @@ test('the canvas on screen is the frame drawn', { timeout: 600000 }, async (t) =
                 const { frame, screenShot } = await waitFor('a screen with the prompt as drawn', 60, async () => {
                     const frame = await drawnFrame(tab);
                     const screenShot = await tab.screen();
-                    const shown = canvasOnScreen(screenShot, corner, 512 * s, 512 * s);
+                    const shown = cutOut(screenShot, { ...corner, width: 512 * s, height: 512 * s });
                     return promptShows(frame) === promptShows(sampledDown(shown, s)) && { frame, screenShot };
                 });
                 const wanted = scaledUp(frame, s);
@@ -103,7 +95,7 @@ test('the canvas on screen is the frame drawn', { timeout: 600000 }, async (t) =
                 // on half a CSS pixel on the device pixel before.
                 const tries = [[0, 0], [-1, -1], [-1, 0], [0, -1], [1, 1], [1, 0], [0, 1], [-1, 1], [1, -1]]
                     .map(([dx, dy]) => {
-                        const shown = canvasOnScreen(screenShot, { x: corner.x + dx, y: corner.y + dy }, 512 * s, 512 * s);
+                        const shown = cutOut(screenShot, { x: corner.x + dx, y: corner.y + dy, width: 512 * s, height: 512 * s });
                         return { dx, dy, shown, differing: differingPixels(shown, wanted) };
                     });
                 const best = tries.reduce((a, b) => (b.differing < a.differing ? b : a));

@@ -86,6 +86,7 @@ async function canvasImage(tab) {
     });
 }
 
+// The part of a picture in a box, as a picture of its own.
 function cutOut(image, { x, y, width, height }) {
     const data = Buffer.alloc(4 * width * height);
     for (let row = 0; row < height; row++)
@@ -123,6 +124,6 @@ function readPicture(file) {
 }
 
 module.exports = {
-    openGame, canvasBox, middleOf, canvasImage, drawnFrame, waitFor, waitForPicture, savePicture, readPicture, pageFolder, pageFile,
-    testPageFolder,
+    openGame, canvasBox, middleOf, canvasImage, cutOut, drawnFrame, waitFor, waitForPicture, savePicture, readPicture,
+    pageFolder, pageFile, testPageFolder,
 };
