@@ -27,6 +27,16 @@ test('the progress bar shows from the first paint and rises as the bytes arrive'
         const served = await (await fetch(game.server.url + pageFile)).text();
         assert.match(served, new RegExp(`<progress id="progress" max="${total}" value="0"`));
 
+        // seen over the canvas while the game downloads
+        const onTop = await waitFor('the download under way', 120, () => tab.evaluate(() => {
+            const bar = document.querySelector('progress');
+            if (!bar || bar.value === 0 || bar.value === bar.max)
+                return null;
+            const { x, y, width, height } = bar.getBoundingClientRect();
+            return { seen: document.elementFromPoint(x + width / 2, y + height / 2) === bar };
+        }));
+        assert.deepEqual(onTop, { seen: true }, 'the bar is hidden');
+
         await waitFor('the first frame', 120, () => tab.evaluate(() => 'firstFrame' in document.getElementById('canvas').dataset));
         const { firstFrameMs, changes, barLeft, controlled } = await tab.evaluate(() => ({
             firstFrameMs: Number(document.getElementById('canvas').dataset.firstFrame),
