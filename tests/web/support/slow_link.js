@@ -9,6 +9,9 @@ const slow4g = { latencyMs: 150, bytesPerSecond: 180000 };
 
 const tickMs = 5;
 const segment = 1460;
+// A busy machine runs the link's ticks late: the time since the last one is
+// still sent in full, up to this much of it (an idle link saves nothing up).
+const catchUpMs = 100;
 
 // makeLink({ latencyMs, bytesPerSecond }): { send(response, head, bytes) }:
 // after the latency writes the response's head (head(), which calls
@@ -22,7 +25,7 @@ function makeLink({ latencyMs, bytesPerSecond }) {
 
     function tick() {
         const now = performance.now();
-        budget = Math.min(budget + (now - last) * bytesPerSecond / 1000, bytesPerSecond * tickMs / 1000 + segment);
+        budget = Math.min(budget + (now - last) * bytesPerSecond / 1000, bytesPerSecond * catchUpMs / 1000 + segment);
         last = now;
         while (budget >= 1 && sending.length > 0) {
             const body = sending.shift();

@@ -42,9 +42,23 @@ function serveFolder(root, { isolated = false, link = null, gzip = false } = {})
     const slowLink = link && makeLink(link);
     const requests = [];
     const sent = [];
+    // The folder's files gzipped before the first request, as a server that
+    // keeps its files compressed sends them: compressing 330 KB at level 9
+    // on a request would hold a busy machine's response back.
+    const gzipped = new Map();
+    const gzipOf = (bytes) => {
+        const key = bytes.length + ':' + zlib.crc32(bytes);
+        if (!gzipped.has(key))
+            gzipped.set(key, zlib.gzipSync(bytes, { level: 9 }));
+        return gzipped.get(key);
+    };
+    if (gzip) {
+        for (const entry of fs.readdirSync(root, { withFileTypes: true }).filter((entry) => entry.isFile()))
+            gzipOf(fs.readFileSync(path.join(root, entry.name)));
+    }
     function respond(request, response, status, headers, body) {
         if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-            body = zlib.gzipSync(body, { level: 9 });
+            body = gzipOf(body);
             headers = { ...headers, 'Content-Encoding': 'gzip', 'Vary': 'Accept-Encoding' };
         }
         sent.push({ path: request.url, bytes: body.length });
