@@ -44,28 +44,37 @@ function readComplaints() {
     return [...(window.mollibekComplaints || []), ...(error && error.textContent ? [`shown: ${error.textContent}`] : [])];
 }
 
-// The driver on a port of its own, and a client of its HTTP interface.
+// The driver on a port of its own, and a client of its HTTP interface. A
+// driver that ends before it answers (its port taken, say) is started anew on
+// another port; a loaded machine may take its time to start one.
 async function startDriver(pixelRatio) {
-    const port = 20000 + Math.floor(Math.random() * 40000);
-    const driver = spawn(driverPath, [`--port=${port}`], {
-        stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, GDK_SCALE: String(pixelRatio) } });
-    const call = async (method, route, body) => {
-        const response = await fetch(`http://127.0.0.1:${port}${route}`, {
-            method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body),
-        });
-        const { value } = await response.json();
-        if (!response.ok)
-            throw new Error(`WebDriver ${method} ${route}: ${value.error}: ${value.message}`);
-        return value;
-    };
-    for (let tries = 0; ; tries++) {
-        try {
-            await call('GET', '/status');
-            return { call, stop: () => driver.kill() };
-        } catch (error) {
-            if (tries > 200 || driver.exitCode !== null)
-                throw new Error(`${driverPath} did not start: ${error.message}`);
-            await new Promise((resolve) => setTimeout(resolve, 50));
+    const deadline = Date.now() + 60000;
+    for (let launches = 1; ; launches++) {
+        const port = 20000 + Math.floor(Math.random() * 40000);
+        const driver = spawn(driverPath, [`--port=${port}`], {
+            stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, GDK_SCALE: String(pixelRatio) } });
+        const call = async (method, route, body) => {
+            const response = await fetch(`http://127.0.0.1:${port}${route}`, {
+                method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body),
+            });
+            const { value } = await response.json();
+            if (!response.ok)
+                throw new Error(`WebDriver ${method} ${route}: ${value.error}: ${value.message}`);
+            return value;
+        };
+        for (;;) {
+            try {
+                await call('GET', '/status');
+                return { call, stop: () => driver.kill() };
+            } catch (error) {
+                if (Date.now() > deadline || (driver.exitCode !== null && launches === 3)) {
+                    driver.kill();
+                    throw new Error(`${driverPath} did not start (${launches} launches): ${error.message}`);
+                }
+                if (driver.exitCode !== null)
+                    break;
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
         }
     }
 }

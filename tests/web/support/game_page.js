@@ -78,12 +78,20 @@ function middleOf(tab, selector) {
 
 // The canvas as the browser shows it, cut from the screen (in device pixels)
 // where it stands, decoded: { width, height, data } with four bytes a pixel.
+// Its place is read before and after the screen, and a screen taken while the
+// page's layout moved it is taken again.
 async function canvasImage(tab) {
-    const [box, ratio, screen] = await Promise.all([canvasBox(tab), tab.evaluate(() => devicePixelRatio), tab.screen()]);
-    return cutOut(screen, {
-        x: Math.round(box.x * ratio), y: Math.round(box.y * ratio),
-        width: Math.round(box.width * ratio), height: Math.round(box.height * ratio),
-    });
+    const ratio = await tab.evaluate(() => devicePixelRatio);
+    for (;;) {
+        const box = await canvasBox(tab);
+        const screen = await tab.screen();
+        if (JSON.stringify(await canvasBox(tab)) !== JSON.stringify(box))
+            continue;
+        return cutOut(screen, {
+            x: Math.round(box.x * ratio), y: Math.round(box.y * ratio),
+            width: Math.round(box.width * ratio), height: Math.round(box.height * ratio),
+        });
+    }
 }
 
 // The part of a picture in a box, as a picture of its own.
