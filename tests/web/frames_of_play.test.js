@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
-const { openGame, savePicture, testPageFolder } = require('./support/game_page');
+const { openGame, savePicture, testPageFolder, waitFor } = require('./support/game_page');
 const { readStates, writeStates, desktopFrames, pageFrames } = require('./support/frame_states');
 const { judgeFrame, passes, describeJudgement, judgementPicture } = require('./support/frame_tolerance');
 const { differences, describe } = require('./support/compare');
@@ -33,10 +33,11 @@ test('frames of play', { timeout: 900000 }, async (t) => {
         kept = true;
     };
     try {
-        await game.page.waitForSelector('#canvas[data-first-frame]', { timeout: 90000 });
+        await waitFor('the first frame', 90,
+            () => game.tab.evaluate(() => document.getElementById('canvas').dataset.firstFrame !== undefined));
         const page = [];
         for (const state of states)
-            page.push(await pageFrames(game.page, state));
+            page.push(await pageFrames(game.tab, state));
         const desktop = desktopFrames(statesFile, work);
 
         await t.test('the states cover play, the warning, double power, the lost ship and the title', () => {

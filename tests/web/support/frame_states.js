@@ -61,8 +61,8 @@ function desktopFrames(statesFile, work, fault) {
 // The page's frame of a state, its pictures magnified nearest or linear:
 // every variable set, one frame drawn and the drawing buffer read back in the
 // same task, rows top first.
-async function pageFrame(page, state, nearest) {
-    const base64 = await page.evaluate(({ bits, elapsedMs, nearest }) => {
+async function pageFrame(tab, state, nearest) {
+    const base64 = await tab.evaluate(({ bits, elapsedMs, nearest }) => {
         Module._frameStateMagnify(nearest ? 1 : 0);
         for (const [number, element, value] of bits)
             Module._frameStateSet(number, element, value);
@@ -84,8 +84,8 @@ async function pageFrame(page, state, nearest) {
 }
 
 // Both of the page's frames of a state: { linear, nearest }.
-async function pageFrames(page, state) {
-    return { linear: await pageFrame(page, state, false), nearest: await pageFrame(page, state, true) };
+async function pageFrames(tab, state) {
+    return { linear: await pageFrame(tab, state, false), nearest: await pageFrame(tab, state, true) };
 }
 
 module.exports = { readStates, writeStates, desktopFrames, pageFrames };
