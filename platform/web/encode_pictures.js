@@ -21,6 +21,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { promisify } = require('node:util');
 const zlib = require('node:zlib');
+const { crc32 } = require('./crc32');
 
 const pictureList = path.join(__dirname, '..', '..', 'presentation', 'picture_files.h');
 
@@ -73,7 +74,7 @@ async function encodePictures(assets, out, tableFile) {
         for (const { name, width, height, rgb, webp } of packed) {
             const deflated = zlib.deflateSync(rgb, { level: 9 });
             fs.writeFileSync(path.join(out, `${name}.deflate`), deflated);
-            table.push({ name, width, height, bytes: webp.length, deflated: deflated.length, crc32: zlib.crc32(rgb) });
+            table.push({ name, width, height, bytes: webp.length, deflated: deflated.length, crc32: crc32(rgb) });
         }
         fs.writeFileSync(path.join(out, 'index.pictures'), Buffer.concat(packed.map(({ webp }) => webp)));
         fs.writeFileSync(tableFile, JSON.stringify(table, null, 1) + '\n');

@@ -11,7 +11,6 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const zlib = require('node:zlib');
 const { test } = require('node:test');
 const { engine } = require('./support/engines');
 const { openGame, drawnFrame, pageFolder, waitFor, waitForPicture } = require('./support/game_page');
@@ -21,6 +20,7 @@ const { keptBuild, keptFiles } = require('./support/kept_build');
 const { nameBuild, readBuild } = require('../../platform/web/name_build');
 const { encodePictures, gamePictures } = require('../../platform/web/encode_pictures');
 const { describeDownload } = require('../../platform/web/describe_download');
+const { crc32 } = require('../../platform/web/crc32');
 
 const assets = process.env.MOLLIBEK_ASSETS || path.join(__dirname, '..', '..', 'assets');
 
@@ -40,7 +40,7 @@ async function changeAPicture(folder) {
         await encodePictures(work, folder, table);
         describeDownload(folder, table);
         nameBuild(folder);
-        return { index, crc32: zlib.crc32(bytes) };
+        return { index, crc32: crc32(bytes) };
     } finally {
         fs.rmSync(work, { recursive: true });
     }

@@ -12,13 +12,13 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const zlib = require('node:zlib');
 const { test } = require('node:test');
 const { engine } = require('./support/engines');
 const { openGame, pageFolder, waitFor } = require('./support/game_page');
 const { keptBuild } = require('./support/kept_build');
 const { gamePictures } = require('../../platform/web/encode_pictures');
 const { readBuild } = require('../../platform/web/name_build');
+const { crc32 } = require('../../platform/web/crc32');
 
 const assets = process.env.MOLLIBEK_ASSETS || path.join(__dirname, '..', '..', 'assets');
 
@@ -45,7 +45,7 @@ function picturesAsTheGameReads(tab) {
 }
 
 function rawPictures() {
-    return Object.fromEntries(gamePictures().map(({ name }) => [name, zlib.crc32(fs.readFileSync(path.join(assets, name)))]));
+    return Object.fromEntries(gamePictures().map(({ name }) => [name, crc32(fs.readFileSync(path.join(assets, name)))]));
 }
 
 const canvasReads = [

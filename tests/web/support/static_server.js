@@ -11,6 +11,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const zlib = require('node:zlib');
+const { crc32 } = require('../../../platform/web/crc32');
 const { makeLink } = require('./slow_link');
 
 const contentTypes = {
@@ -47,7 +48,7 @@ function serveFolder(root, { isolated = false, link = null, gzip = false } = {})
     // on a request would hold a busy machine's response back.
     const gzipped = new Map();
     const gzipOf = (bytes) => {
-        const key = bytes.length + ':' + zlib.crc32(bytes);
+        const key = bytes.length + ':' + crc32(bytes);
         if (!gzipped.has(key))
             gzipped.set(key, zlib.gzipSync(bytes, { level: 9 }));
         return gzipped.get(key);
