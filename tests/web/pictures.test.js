@@ -82,6 +82,18 @@ test('the game reads the raw pictures byte for byte', { timeout: 300000 }, async
     }
 });
 
+// Many servers name no type for a .wasm file, and a browser then will not
+// compile it while it arrives: the page must compile it once it has.
+test('the game starts from a server that does not name its program\'s type', { timeout: 120000 }, async () => {
+    const game = await openGame({ types: { '.wasm': 'application/octet-stream' } });
+    try {
+        await firstFrame(game.tab);
+        assert.deepEqual(await game.complaints(), []);
+    } finally {
+        await game.close();
+    }
+});
+
 function copyOfThePage() {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'mollibek-page-'));
     fs.cpSync(pageFolder(), copy, { recursive: true });

@@ -29,13 +29,13 @@ function testPageFolder() {
 // opens options.file (the game by default) in a fresh browser on
 // options.screen (see engines.js's openBrowser), running the functions of
 // options.initScripts in the page before its own scripts, served isolated
-// when options.isolated and through a slow link when options.link (see
-// serveFolder), and resolves to { tab, page, complaints(), server, close() }
+// when options.isolated, through a slow link when options.link and with
+// other types when options.types (see serveFolder), and resolves to { tab, page, complaints(), server, close() }
 // once the canvas is there: tab is the engine's tab (engines.js), page
 // Chromium's playwright page.
 async function openGame({ initScripts = [], file = pageFile, screen, folder = pageFolder(), isolated = false,
-                          link = null } = {}) {
-    const server = await serveFolder(folder, { isolated, link });
+                          link = null, types } = {}) {
+    const server = await serveFolder(folder, { isolated, link, types });
     let tab;
     try {
         tab = await openBrowser({ ...screen, initScripts });

@@ -24,19 +24,21 @@ const contentTypes = {
     '.css': 'text/css; charset=utf-8',
 };
 
-function contentType(file) {
-    return contentTypes[path.extname(file)] || 'application/octet-stream';
+function contentType(file, types) {
+    const extension = path.extname(file);
+    return types[extension] || contentTypes[extension] || 'application/octet-stream';
 }
 
-// serveFolder(root, { isolated, link, gzip }): resolves to { url, requests,
+// serveFolder(root, { isolated, link, gzip, types }): resolves to { url, requests,
 // sent, close() } once listening; requests lists the paths asked for, in
 // order, and sent the bytes of each response's body as sent ({ path, bytes },
 // in the order asked for). An isolated page (cross-origin isolated: it may
 // load nothing from elsewhere) reads the browser's clock to a few
 // microseconds rather than a tenth of a millisecond. With link ({
 // latencyMs, bytesPerSecond }) every response goes through one slow link;
-// with gzip every response that may be is compressed at level 9.
-function serveFolder(root, { isolated = false, link = null, gzip = false } = {}) {
+// with gzip every response that may be is compressed at level 9; types
+// ({ '.wasm': type }) names the types of some files otherwise.
+function serveFolder(root, { isolated = false, link = null, gzip = false, types = {} } = {}) {
     const isolation = isolated
         ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' }
         : {};
@@ -82,7 +84,7 @@ function serveFolder(root, { isolated = false, link = null, gzip = false } = {})
             if (error)
                 respond(request, response, 404, { 'Content-Type': 'text/plain' }, Buffer.from('not found'));
             else
-                respond(request, response, 200, { 'Content-Type': contentType(file), 'Cache-Control': 'no-cache', ...isolation }, body);
+                respond(request, response, 200, { 'Content-Type': contentType(file, types), 'Cache-Control': 'no-cache', ...isolation }, body);
         });
     });
     return new Promise((resolve, reject) => {
